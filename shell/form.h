@@ -1,0 +1,64 @@
+// The base of Qelvaran's four windows.
+//
+// A Form is one loaded window: the system window and its controls, built in
+// their design-time state by the constructor. The shell (window_lifetime.h)
+// creates it, runs its load handler and destroys it on unload; a Form never
+// deletes or closes itself. Its outer frame is read and written in twips as
+// single-precision values, like every geometry of the program.
+#pragma once
+
+#include "window_kind.h"
+
+#include <QWidget>
+
+namespace qelvaran {
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Frame {
+        Fixed, // title bar with caption, system menu and close button; no minimize or maximize
+        None,  // no border and no title bar
+    };
+
+    WindowKind kind() const { return m_kind; }
+
+    // The outer frame on the screen, in twips.
+    float leftTwips() const;
+    float topTwips() const;
+    float widthTwips() const;
+    float heightTwips() const;
+    void setLeftTwips(float twips);
+    void setTopTwips(float twips);
+    void setWidthTwips(float twips);
+    void setHeightTwips(float twips);
+
+    // The load handler, run once by the shell right after construction.
+    virtual void formLoad() = 0;
+
+protected:
+    // clientLeft, clientTop: where the client area's top-left corner is designed
+    // to stand on the screen; clientWidth, clientHeight: its size. All in twips.
+    Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, float clientWidth,
+         float clientHeight);
+
+    // Places a control at its designed rectangle (twips, relative to the client area).
+    void place(QWidget* control, float left, float top, float width, float height) const;
+
+    // Closing through the window manager unloads the window; no handler runs.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void resizeFrame(int frameWidthPixels, int frameHeightPixels);
+
+    WindowKind m_kind;
+};
+
+// Every load handler starts here: record Left, Top, Height and Width, put the
+// window at the top of the always-on-top band (which shows it without
+// activating it), then write Width, Height, Left and Top back, so the window
+// stands exactly where it was designed.
+void PlaceOnTopKeepingGeometry(Form& window);
+
+} // namespace qelvaran

@@ -1,0 +1,35 @@
+// A picture at a fixed place: drawn unscaled from its top-left corner, clipped
+// by its rectangle and by the window, transparent where the picture is. It
+// takes the mouse on its whole rectangle, so where pictures overlap the one
+// stacked higher gets the click.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace qelvaran {
+
+class ImageControl : public QWidget {
+    Q_OBJECT
+
+public:
+    ImageControl(QWidget* window, const QString& name);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+
+signals:
+    // A left-button press and release on the control.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_pressed = false;
+};
+
+} // namespace qelvaran

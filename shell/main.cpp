@@ -1,0 +1,7 @@
+#include "startup.h"
+#include "window_set.h"
+
+int main(int argc, char** argv) {
+    qelvaran::RegisterWindows();
+    return qelvaran::RunSystem(argc, argv);
+}

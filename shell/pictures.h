@@ -1,0 +1,19 @@
+// The program's built-in pictures, decoded when a window is built.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace qelvaran {
+
+// A picture by its asset file name, e.g. "Form1_Image7.gif".
+QPixmap LoadPicture(const QString& fileName);
+
+// The application icon with all its images.
+QIcon ApplicationIcon();
+
+// The mouse cursor made from the application icon.
+QCursor ApplicationIconCursor();
+
+} // namespace qelvaran

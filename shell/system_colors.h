@@ -1,0 +1,26 @@
+// The desktop's colour roles by their classic index numbers, read from the
+// toolkit's palette so that they follow the desktop's colour scheme.
+#pragma once
+
+#include <QColor>
+
+class QPalette;
+class QWidget;
+
+namespace qelvaran {
+
+enum class SystemColor {
+    Desktop = 1,
+    Menu = 4,        // menu backgrounds
+    Window = 5,      // window backgrounds
+    WindowFrame = 6, // window frames
+    WindowText = 8,
+    Highlight = 13,
+};
+
+QColor Resolve(SystemColor color, const QPalette& palette);
+
+// Sets a widget's background and text colours to two roles.
+void SetColors(QWidget& widget, SystemColor background, SystemColor text);
+
+} // namespace qelvaran

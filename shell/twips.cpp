@@ -1,0 +1,56 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace qelvaran {
+
+namespace {
+
+constexpr float TwipsPerInch = 1440.0f;
+
+const QScreen* ScreenOf(const QWidget& widget) {
+    if (const QScreen* screen = widget.screen())
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+std::int32_t RoundHalfToEven(float value) {
+    // Explicit rather than std::lrint, which follows whatever rounding mode is set.
+    const float lower = std::floor(value);
+    const float fraction = value - lower;
+    auto result = static_cast<std::int32_t>(lower);
+    if (fraction > 0.5f || (fraction == 0.5f && (result % 2) != 0))
+        ++result;
+    return result;
+}
+
+float TwipsPerPixelX(const QWidget& widget) {
+    return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchX());
+}
+
+float TwipsPerPixelY(const QWidget& widget) {
+    return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchY());
+}
+
+float ScreenWidthTwips(const QWidget& widget) {
+    return static_cast<float>(ScreenOf(widget)->geometry().width()) * TwipsPerPixelX(widget);
+}
+
+float ScreenHeightTwips(const QWidget& widget) {
+    return static_cast<float>(ScreenOf(widget)->geometry().height()) * TwipsPerPixelY(widget);
+}
+
+QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, float height) {
+    const float x = TwipsPerPixelX(widget);
+    const float y = TwipsPerPixelY(widget);
+    return QRect(RoundHalfToEven(left / x), RoundHalfToEven(top / y), RoundHalfToEven(width / x),
+                 RoundHalfToEven(height / y));
+}
+
+} // namespace qelvaran

@@ -1,0 +1,87 @@
+#include "window_lifetime.h"
+
+#include "form.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QPointer>
+#include <array>
+
+namespace qelvaran {
+
+namespace {
+
+struct WindowSlot {
+    FormFactory factory;
+    QPointer<Form> window; // the loaded window; empty while not loaded
+};
+
+std::array<WindowSlot, WindowKindCount>& Slots() {
+    static std::array<WindowSlot, WindowKindCount> windowSlots;
+    return windowSlots;
+}
+
+WindowSlot& SlotOf(WindowKind kind) {
+    return Slots()[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
+void SetFormFactory(WindowKind kind, FormFactory factory) {
+    SlotOf(kind).factory = std::move(factory);
+}
+
+void Show(WindowKind kind) {
+    WindowSlot& slot = SlotOf(kind);
+    if (!slot.window) {
+        Q_ASSERT_X(slot.factory, "Show", "no factory for this kind of window");
+        slot.window = slot.factory().release();
+        slot.window->formLoad();
+    }
+    if (slot.window && !slot.window->isVisible())
+        slot.window->show();
+}
+
+void Unload(Form& window) {
+    WindowSlot& slot = SlotOf(window.kind());
+    if (slot.window != &window)
+        return; // already unloaded
+    slot.window = nullptr;
+    // Hidden now, gone from the screen and from input at once; deleted once
+    // control is back in the event loop, since this may run inside one of
+    // its own handlers.
+    window.hide();
+    window.deleteLater();
+}
+
+Form* LoadedWindow(WindowKind kind) {
+    return SlotOf(kind).window.data();
+}
+
+bool IsLoaded(const Form& window) {
+    return SlotOf(window.kind()).window == &window;
+}
+
+bool AnyWindowLoaded() {
+    for (const WindowSlot& slot : Slots()) {
+        if (slot.window)
+            return true;
+    }
+    return false;
+}
+
+void InstallEndRule(std::function<void()> end) {
+    if (!end)
+        end = [] { QCoreApplication::quit(); };
+    // aboutToBlock comes when the event loop has handled everything pending and
+    // is about to wait: control is back in the loop, outside every handler.
+    // Processing pending events from inside a handler never blocks, so the
+    // test is never made there.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     QCoreApplication::instance(), [end = std::move(end)] {
+                         if (!AnyWindowLoaded())
+                             end();
+                     });
+}
+
+} // namespace qelvaran

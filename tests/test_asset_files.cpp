@@ -1,0 +1,603 @@
+// The built-in picture files: their formats byte by byte, their pixel sizes,
+// and the layout the windows rely on (rings over flowers, transparent
+// surroundings, button shapes where the tree expects them).
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QString AssetPath(const QString& fileName) {
+    return QStringLiteral(":/assets/") + fileName;
+}
+
+QByteArray ReadAsset(const QString& fileName) {
+    QFile file(AssetPath(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage LoadAsset(const QString& fileName) {
+    return QImage(AssetPath(fileName)).convertToFormat(QImage::Format_ARGB32);
+}
+
+int Byte(const QByteArray& bytes, qsizetype pos) {
+    return pos < bytes.size() ? static_cast<unsigned char>(bytes[pos]) : -1;
+}
+int U16Le(const QByteArray& b, qsizetype pos) {
+    return Byte(b, pos) | Byte(b, pos + 1) << 8;
+}
+int U16Be(const QByteArray& b, qsizetype pos) {
+    return Byte(b, pos) << 8 | Byte(b, pos + 1);
+}
+qint64 U32Le(const QByteArray& b, qsizetype pos) {
+    return U16Le(b, pos) | static_cast<qint64>(U16Le(b, pos + 2)) << 16;
+}
+
+// What the tests need to know about a GIF's block structure.
+struct GifLayout {
+    QByteArray signature;
+    QSize screen;
+    bool globalTable = false;
+    int globalTableSize = 0;
+    QRgb entry255 = 0;
+    int controlExtensions = 0;
+    int controlFlags = -1;
+    int transparentIndex = -1;
+    bool controlBeforeImage = false;
+    int images = 0;
+    QRect frame;
+    bool interlaced = false;
+    bool localTable = false;
+    bool trailer = false;
+};
+
+qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos) {
+    while (pos < bytes.size()) {
+        const int length = Byte(bytes, pos);
+        pos += 1 + length;
+        if (length == 0) {
+            break;
+        }
+    }
+    return pos;
+}
+
+void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
+    ++gif.images;
+    gif.frame = QRect(U16Le(bytes, pos + 1), U16Le(bytes, pos + 3), U16Le(bytes, pos + 5),
+                      U16Le(bytes, pos + 7));
+    const int packed = Byte(bytes, pos + 9);
+    gif.localTable = gif.localTable || (packed & 0x80) != 0;
+    gif.interlaced = gif.interlaced || (packed & 0x40) != 0;
+    pos += 10;
+    if (packed & 0x80) {
+        pos += 3 * (2 << (packed & 7));
+    }
+    pos = SkipSubBlocks(bytes, pos + 1); // past the LZW code size
+}
+
+void ReadGifExtension(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
+    if (Byte(bytes, pos + 1) == 0xf9 && Byte(bytes, pos + 2) == 4) {
+        ++gif.controlExtensions;
+        gif.controlFlags = Byte(bytes, pos + 3);
+        gif.transparentIndex = Byte(bytes, pos + 6);
+        gif.controlBeforeImage = gif.images == 0;
+    }
+    pos = SkipSubBlocks(bytes, pos + 2);
+}
+
+GifLayout ParseGif(const QByteArray& bytes) {
+    GifLayout gif;
+    gif.signature = bytes.left(6);
+    gif.screen = QSize(U16Le(bytes, 6), U16Le(bytes, 8));
+    const int packed = Byte(bytes, 10);
+    gif.globalTable = (packed & 0x80) != 0;
+    gif.globalTableSize = 2 << (packed & 7);
+    qsizetype pos = 13;
+    if (gif.globalTable) {
+        const qsizetype entry = pos + 3 * 255;
+        gif.entry255 = qRgb(Byte(bytes, entry), Byte(bytes, entry + 1), Byte(bytes, entry + 2));
+        pos += 3 * gif.globalTableSize;
+    }
+    while (pos < bytes.size() && !gif.trailer) {
+        switch (Byte(bytes, pos)) {
+        case 0x2c:
+            ReadGifImage(bytes, pos, gif);
+            break;
+        case 0x21:
+            ReadGifExtension(bytes, pos, gif);
+            break;
+        case 0x3b:
+            gif.trailer = true;
+            break;
+        default:
+            return gif; // not a block: the structure is broken
+        }
+    }
+    return gif;
+}
+
+// The JPEG facts that matter: JFIF density, frame type and sampling.
+struct JpegLayout {
+    bool startOfImage = false;
+    bool jfif = false;
+    int densityUnit = -1;
+    int xDensity = -1;
+    int yDensity = -1;
+    QList<int> frameMarkers; // every SOFn marker found
+    int precision = -1;
+    QList<int> sampling; // one byte per component, 0x11 for full resolution
+};
+
+void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLayout& jpeg) {
+    if (marker == 0xe0 && bytes.mid(pos + 4, 5) == QByteArray("JFIF", 5)) {
+        jpeg.jfif = true;
+        jpeg.densityUnit = Byte(bytes, pos + 11);
+        jpeg.xDensity = U16Be(bytes, pos + 12);
+        jpeg.yDensity = U16Be(bytes, pos + 14);
+    }
+    const bool isFrame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (isFrame) {
+        jpeg.frameMarkers.append(marker);
+        jpeg.precision = Byte(bytes, pos + 4);
+        const int components = Byte(bytes, pos + 9);
+        for (int c = 0; c < components; ++c) {
+            jpeg.sampling.append(Byte(bytes, pos + 10 + 3 * c + 1));
+        }
+    }
+}
+
+JpegLayout ParseJpeg(const QByteArray& bytes) {
+    JpegLayout jpeg;
+    jpeg.startOfImage = U16Be(bytes, 0) == 0xffd8;
+    qsizetype pos = 2;
+    // Header segments up to the start of the scan; the compressed data follows.
+    while (pos + 4 <= bytes.size() && Byte(bytes, pos) == 0xff) {
+        const int marker = Byte(bytes, pos + 1);
+        if (marker == 0xda) {
+            break;
+        }
+        ReadJpegSegment(bytes, pos, marker, jpeg);
+        pos += 2 + U16Be(bytes, pos + 2);
+    }
+    return jpeg;
+}
+
+struct MarkerPlace {
+    int control;
+    QRect rect; // pixels of the tree picture
+};
+
+const QList<MarkerPlace>& MarkerPlaces() {
+    static const QList<MarkerPlace> places{
+        {7, {312, 464, 65, 61}},  {8, {320, 400, 56, 52}},  {9, {320, 336, 63, 62}},
+        {10, {216, 272, 55, 57}}, {11, {64, 232, 50, 48}},  {12, {24, 200, 58, 47}},
+        {13, {8, 96, 56, 55}},    {14, {88, 88, 48, 41}},   {15, {112, 56, 65, 41}},
+        {16, {208, 56, 57, 49}},  {17, {312, 200, 67, 55}}, {18, {344, 144, 70, 49}},
+        {19, {288, 160, 60, 37}}, {20, {304, 128, 55, 40}}, {21, {400, 256, 48, 47}},
+        {22, {520, 256, 55, 37}}, {23, {600, 168, 60, 42}}, {24, {16, 32, 57, 48}},
+        {25, {48, 0, 59, 41}},    {26, {128, 8, 69, 43}},   {27, {208, 0, 55, 41}},
+        {28, {256, 0, 69, 43}},   {29, {336, 16, 63, 53}},  {30, {312, 80, 59, 55}},
+        {31, {616, 0, 135, 156}},
+    };
+    return places;
+}
+
+QString MarkerFile(int control) {
+    return QStringLiteral("Form1_Image%1.gif").arg(control);
+}
+
+QStringList GifFiles() {
+    QStringList files;
+    for (int control = 2; control <= 31; ++control) {
+        files << MarkerFile(control);
+    }
+    return files << QStringLiteral("Form2_Picture1.gif");
+}
+
+constexpr QRgb kPureRed = 0xffff0000;
+constexpr QRgb kBlack = 0xff000000;
+// How far from its edge a marker's frame may begin.
+constexpr int kFrameReach = 5;
+
+bool IsOpaque(QRgb pixel) {
+    return qAlpha(pixel) == 255;
+}
+
+// The pixels along one midline of a picture, from one edge toward the other.
+QList<QRgb> Midline(const QImage& image, Qt::Edge from) {
+    QList<QRgb> line;
+    const bool horizontal = from == Qt::LeftEdge || from == Qt::RightEdge;
+    const int length = horizontal ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        switch (from) {
+        case Qt::LeftEdge:
+            line << image.pixel(i, image.height() / 2);
+            break;
+        case Qt::RightEdge:
+            line << image.pixel(image.width() - 1 - i, image.height() / 2);
+            break;
+        case Qt::TopEdge:
+            line << image.pixel(image.width() / 2, i);
+            break;
+        case Qt::BottomEdge:
+            line << image.pixel(image.width() / 2, image.height() - 1 - i);
+            break;
+        }
+    }
+    return line;
+}
+
+qsizetype FirstOpaque(const QList<QRgb>& line) {
+    const auto it = std::find_if(line.begin(), line.end(), IsOpaque);
+    return it - line.begin();
+}
+
+qsizetype RunLength(const QList<QRgb>& line, qsizetype start, QRgb colour) {
+    qsizetype end = start;
+    while (end < line.size() && line[end] == colour) {
+        ++end;
+    }
+    return end - start;
+}
+
+bool CloseTo(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QRect OpaqueExtent(const QImage& image) {
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                extent |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return extent;
+}
+
+QString Describe(QRgb pixel) {
+    return QStringLiteral("(%1, %2, %3, alpha %4)")
+        .arg(qRed(pixel))
+        .arg(qGreen(pixel))
+        .arg(qBlue(pixel))
+        .arg(qAlpha(pixel));
+}
+
+} // namespace
+
+class TestAssetFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gifStructure_data();
+    void gifStructure();
+    void jpegStructure_data();
+    void jpegStructure();
+    void bmpStructure();
+    void iconDirectory();
+    void iconImagesAreHalfTransparent();
+    void pixelSizes_data();
+    void pixelSizes();
+    void opaquePictures_data();
+    void opaquePictures();
+    void markerFrames_data();
+    void markerFrames();
+    void medallionBandAndEmblem();
+    void buttonShapes_data();
+    void buttonShapes();
+    void exitPictureOverhangIsTransparent();
+    void treeBaseLineAndSky();
+};
+
+void TestAssetFiles::gifStructure_data() {
+    QTest::addColumn<QString>("fileName");
+    for (const QString& file : GifFiles()) {
+        QTest::newRow(qPrintable(file)) << file;
+    }
+}
+
+void TestAssetFiles::gifStructure() {
+    QFETCH(QString, fileName);
+    const QByteArray bytes = ReadAsset(fileName);
+    QVERIFY2(!bytes.isEmpty(), "the file is not built in");
+    const GifLayout gif = ParseGif(bytes);
+
+    QCOMPARE(gif.signature, QByteArray("GIF89a"));
+    QVERIFY(gif.globalTable);
+    QCOMPARE(gif.globalTableSize, 256);
+    QCOMPARE(gif.entry255, qRgb(255, 255, 255));
+    QCOMPARE(gif.controlExtensions, 1);
+    QVERIFY(gif.controlBeforeImage);
+    QCOMPARE(gif.controlFlags & 0x01, 1);
+    QCOMPARE(gif.transparentIndex, 255);
+    QCOMPARE(gif.images, 1);
+    QCOMPARE(gif.frame, QRect(QPoint(0, 0), gif.screen));
+    QVERIFY(!gif.interlaced);
+    QVERIFY(!gif.localTable);
+    QVERIFY(gif.trailer);
+}
+
+void TestAssetFiles::jpegStructure_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
+    QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
+}
+
+void TestAssetFiles::jpegStructure() {
+    QFETCH(QString, fileName);
+    const QByteArray bytes = ReadAsset(fileName);
+    QVERIFY2(!bytes.isEmpty(), "the file is not built in");
+    const JpegLayout jpeg = ParseJpeg(bytes);
+
+    QVERIFY(jpeg.startOfImage);
+    QVERIFY(jpeg.jfif);
+    QCOMPARE(jpeg.densityUnit, 1);
+    QCOMPARE(jpeg.xDensity, 72);
+    QCOMPARE(jpeg.yDensity, 72);
+    QCOMPARE(jpeg.frameMarkers, QList<int>{0xc0}); // baseline only
+    QCOMPARE(jpeg.precision, 8);
+    QCOMPARE(jpeg.sampling, (QList<int>{0x11, 0x11, 0x11}));
+}
+
+void TestAssetFiles::bmpStructure() {
+    const QByteArray bytes = ReadAsset(QStringLiteral("Form3_Image2.bmp"));
+    QVERIFY2(!bytes.isEmpty(), "the file is not built in");
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(U32Le(bytes, 2), bytes.size());
+    QCOMPARE(U32Le(bytes, 14), 40);
+    QCOMPARE(U32Le(bytes, 18), 380);
+    QCOMPARE(U32Le(bytes, 22), 156); // positive: rows bottom-up
+    QCOMPARE(U16Le(bytes, 28), 24);
+    QCOMPARE(U32Le(bytes, 30), 0); // no compression
+    const qint64 rowSize = (380 * 3 + 3) / 4 * 4;
+    QCOMPARE(bytes.size() - U32Le(bytes, 10), rowSize * 156);
+}
+
+void TestAssetFiles::iconDirectory() {
+    const QByteArray bytes = ReadAsset(QStringLiteral("AppIcon.ico"));
+    QVERIFY2(!bytes.isEmpty(), "the file is not built in");
+    QCOMPARE(U16Le(bytes, 0), 0);
+    QCOMPARE(U16Le(bytes, 2), 1);
+    QCOMPARE(U16Le(bytes, 4), 8);
+
+    const int sizes[] = {48, 32, 16, 48, 32, 16, 24, 24};
+    const int bitCounts[] = {8, 8, 8, 32, 32, 32, 8, 32};
+    for (int i = 0; i < 8; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const qint64 length = U32Le(bytes, entry + 8);
+        const qint64 offset = U32Le(bytes, entry + 12);
+        QCOMPARE(Byte(bytes, entry), sizes[i]);
+        QCOMPARE(Byte(bytes, entry + 1), sizes[i]);
+        QVERIFY(offset + length <= bytes.size());
+        QCOMPARE(U32Le(bytes, offset), 40);
+        QCOMPARE(U32Le(bytes, offset + 4), sizes[i]);
+        QCOMPARE(U32Le(bytes, offset + 8), 2 * sizes[i]); // colour and mask rows
+        QCOMPARE(U16Le(bytes, offset + 14), bitCounts[i]);
+        QCOMPARE(U16Le(bytes, entry + 6), bitCounts[i]);
+    }
+}
+
+void TestAssetFiles::iconImagesAreHalfTransparent() {
+    QImageReader reader(AssetPath(QStringLiteral("AppIcon.ico")));
+    QCOMPARE(reader.imageCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        int transparent = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                transparent += qAlpha(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        const double share = double(transparent) / (image.width() * image.height());
+        QVERIFY2(share > 0.25 && share < 0.75,
+                 qPrintable(QStringLiteral("image %1 is %2 transparent").arg(i).arg(share)));
+    }
+}
+
+void TestAssetFiles::pixelSizes_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg") << QSize(753, 635);
+    QTest::newRow("placeholder") << QStringLiteral("Form1_Image2.gif") << QSize(209, 166);
+    QTest::newRow("enlarge") << QStringLiteral("Form1_Image3.gif") << QSize(116, 80);
+    QTest::newRow("shrink") << QStringLiteral("Form1_Image4.gif") << QSize(116, 80);
+    QTest::newRow("information") << QStringLiteral("Form1_Image5.gif") << QSize(116, 80);
+    QTest::newRow("exit") << QStringLiteral("Form1_Image6.gif") << QSize(68, 166);
+    for (const MarkerPlace& place : MarkerPlaces()) {
+        QTest::newRow(qPrintable(MarkerFile(place.control)))
+            << MarkerFile(place.control) << place.rect.size();
+    }
+    QTest::newRow("Enter") << QStringLiteral("Form2_Picture1.gif") << QSize(92, 58);
+    QTest::newRow("banner") << QStringLiteral("Form3_Image2.bmp") << QSize(380, 156);
+    QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg") << QSize(380, 156);
+    QTest::newRow("icon") << QStringLiteral("AppIcon.ico") << QSize(48, 48);
+}
+
+void TestAssetFiles::pixelSizes() {
+    QFETCH(QString, fileName);
+    QFETCH(QSize, size);
+    QImageReader reader(AssetPath(fileName));
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(reader.read().size(), size);
+}
+
+void TestAssetFiles::opaquePictures_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
+    QTest::newRow("Enter") << QStringLiteral("Form2_Picture1.gif");
+    QTest::newRow("banner") << QStringLiteral("Form3_Image2.bmp");
+    QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
+}
+
+void TestAssetFiles::opaquePictures() {
+    QFETCH(QString, fileName);
+    const QImage image = LoadAsset(fileName);
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!IsOpaque(image.pixel(x, y))) {
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is transparent").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestAssetFiles::markerFrames_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QRect>("place");
+    for (const MarkerPlace& place : MarkerPlaces()) {
+        QTest::newRow(qPrintable(MarkerFile(place.control))) << place.control << place.rect;
+    }
+}
+
+// Every marker: transparent corners, a frame starting near each edge (a pure
+// red ring, or for the medallion a black band and then the ring), and at the
+// centre the tree's own flower.
+void TestAssetFiles::markerFrames() {
+    QFETCH(int, control);
+    QFETCH(QRect, place);
+    const QImage marker = LoadAsset(MarkerFile(control));
+    const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
+    QVERIFY(!marker.isNull() && !tree.isNull());
+    const int w = marker.width();
+    const int h = marker.height();
+
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+        QCOMPARE(qAlpha(marker.pixel(corner)), 0);
+    }
+    for (const Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge}) {
+        const QList<QRgb> line = Midline(marker, edge);
+        qsizetype pos = FirstOpaque(line);
+        QVERIFY2(pos <= kFrameReach,
+                 qPrintable(QStringLiteral("edge %1: frame starts at %2").arg(int(edge)).arg(pos)));
+        if (control == 31) {
+            const qsizetype band = RunLength(line, pos, kBlack);
+            QVERIFY2(band >= 3 && band <= 9, qPrintable(QStringLiteral("band %1").arg(band)));
+            pos += band;
+        }
+        QVERIFY2(RunLength(line, pos, kPureRed) >= 3,
+                 qPrintable(QStringLiteral("edge %1: ring starts with %2")
+                                .arg(int(edge))
+                                .arg(Describe(line.value(pos)))));
+    }
+    const QRgb centre = marker.pixel(w / 2, h / 2);
+    const QRgb under = tree.pixel(place.x() + w / 2, place.y() + h / 2);
+    QVERIFY2(CloseTo(centre, under, 48),
+             qPrintable(Describe(centre) + QStringLiteral(" over ") + Describe(under)));
+}
+
+void TestAssetFiles::medallionBandAndEmblem() {
+    // The emblem: a disc about 105 pixels across centred at (687, 75) of the
+    // tree, that is (71, 75) of the medallion at (616, 0).
+    const QImage medallion = LoadAsset(QStringLiteral("Form1_Image31.gif"));
+    QVERIFY(!medallion.isNull());
+    const QPoint centre(71, 75);
+    const int radius = 52;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            const QPoint offset = QPoint(x, y) - centre;
+            if (QPoint::dotProduct(offset, offset) <= radius * radius &&
+                !IsOpaque(medallion.pixel(x, y))) {
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1, %2 leaves the emblem uncovered").arg(x).arg(y)));
+            }
+        }
+    }
+    // Outside the ring only the black band is drawn: every row meets it first.
+    for (int y = 0; y < medallion.height(); ++y) {
+        QList<QRgb> row;
+        for (int x = 0; x < medallion.width(); ++x) {
+            row << medallion.pixel(x, y);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            const qsizetype first = FirstOpaque(row);
+            QVERIFY2(first == row.size() || row[first] == kBlack,
+                     qPrintable(QStringLiteral("row %1 starts with %2")
+                                    .arg(y)
+                                    .arg(Describe(row.value(first)))));
+            std::reverse(row.begin(), row.end());
+        }
+    }
+}
+
+void TestAssetFiles::buttonShapes_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QRect>("extent");
+    QTest::newRow("placeholder") << QStringLiteral("Form1_Image2.gif")
+                                 << QRect(QPoint(0, 3), QPoint(206, 158));
+    QTest::newRow("enlarge") << QStringLiteral("Form1_Image3.gif")
+                             << QRect(QPoint(25, 16), QPoint(104, 64));
+    QTest::newRow("shrink") << QStringLiteral("Form1_Image4.gif")
+                            << QRect(QPoint(19, 20), QPoint(95, 65));
+    QTest::newRow("information") << QStringLiteral("Form1_Image5.gif")
+                                 << QRect(QPoint(1, 14), QPoint(112, 55));
+    QTest::newRow("exit") << QStringLiteral("Form1_Image6.gif")
+                          << QRect(QPoint(0, 12), QPoint(54, 154));
+}
+
+// The shapes sit where the tree picture leaves room for them, within a few
+// pixels; everything around them is transparent.
+void TestAssetFiles::buttonShapes() {
+    QFETCH(QString, fileName);
+    QFETCH(QRect, extent);
+    const QImage picture = LoadAsset(fileName);
+    QVERIFY(!picture.isNull());
+    const QRect opaque = OpaqueExtent(picture);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+    QVERIFY2(near(opaque.left(), extent.left()) && near(opaque.right(), extent.right()) &&
+                 near(opaque.top(), extent.top()) && near(opaque.bottom(), extent.bottom()),
+             qPrintable(QStringLiteral("opaque pixels in columns %1 to %2, rows %3 to %4")
+                            .arg(opaque.left())
+                            .arg(opaque.right())
+                            .arg(opaque.top())
+                            .arg(opaque.bottom())));
+}
+
+void TestAssetFiles::exitPictureOverhangIsTransparent() {
+    const QImage exit = LoadAsset(QStringLiteral("Form1_Image6.gif"));
+    QVERIFY(!exit.isNull());
+    for (int x = exit.width() - 3; x < exit.width(); ++x) {
+        for (int y = 0; y < exit.height(); ++y) {
+            QCOMPARE(qAlpha(exit.pixel(x, y)), 0);
+        }
+    }
+}
+
+// Two landmarks below the visible rows: the red base line of the ground strip
+// and the plain sky at the lower left.
+void TestAssetFiles::treeBaseLineAndSky() {
+    const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
+    QVERIFY(!tree.isNull());
+    for (int y = 535; y <= 538; ++y) {
+        for (int x = 210; x <= 460; ++x) {
+            const QRgb p = tree.pixel(x, y);
+            QVERIFY2(
+                qRed(p) >= 160 && qGreen(p) <= 90 && qBlue(p) <= 90,
+                qPrintable(
+                    QStringLiteral("base line at %1, %2 is %3").arg(x).arg(y).arg(Describe(p))));
+        }
+    }
+    for (int y = 540; y <= 634; ++y) {
+        for (int x = 0; x <= 150; ++x) {
+            const QRgb p = tree.pixel(x, y);
+            QVERIFY2(
+                qBlue(p) > qRed(p) && qBlue(p) >= qGreen(p),
+                qPrintable(QStringLiteral("sky at %1, %2 is %3").arg(x).arg(y).arg(Describe(p))));
+        }
+    }
+}
+
+QTEST_MAIN(TestAssetFiles)
+#include "test_asset_files.moc"

@@ -1,0 +1,24 @@
+// The main window's background: a tree whose flowers carry the prophets' names, on a
+// pastel panel between two glass boxes.
+#include "pictures.h"
+#include "tree_common.h"
+#include "tree_parts.h"
+
+namespace artwork {
+
+QImage DrawTreePicture() {
+    QImage canvas(tree::kPictureWidth, tree::kPictureHeight,
+                  QImage::Format_ARGB32_Premultiplied);
+    tree::PaintSky(canvas);
+    tree::PaintBackdrop(canvas);
+    tree::PaintEmblemRays(canvas);
+    tree::PaintGround(canvas);
+    tree::PaintTree(canvas);
+    tree::PaintPanelOutline(canvas);
+    tree::PaintGlassBoxes(canvas);
+    tree::PaintNamedFlowers(canvas);
+    tree::PaintEmblem(canvas);
+    return canvas;
+}
+
+} // namespace artwork

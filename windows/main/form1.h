@@ -1,0 +1,57 @@
+// The main window: the illustrated tree with the list of the prophets, the
+// biography box and the picture buttons. Choosing a prophet puts his
+// biography in the box and lights his flower on the tree with a red ring.
+//
+// The window keeps nothing but its controls; every load starts afresh.
+#pragma once
+
+#include "form.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qelvaran {
+
+class ImageControl;
+class ListBox;
+class TextBox;
+
+class Form1 : public Form {
+    Q_OBJECT
+
+public:
+    Form1();
+
+    void formLoad() override;
+
+    // Slides the window right until its right edge meets the screen's, then
+    // down until its top lies one window height below the screen, and unloads
+    // it. Pending events are handled before every step, so the windows stay
+    // live while it slides. step is in twips and must be positive.
+    void SlideWindow(Form& window, std::int16_t step);
+
+private:
+    void list1Click();
+    void image3Click();
+    void image4Click();
+    void image5Click();
+    void image6Click();
+    void text1KeyPress(std::int16_t& keyAscii);
+    void text1MouseDown(int button, int shift, float x, float y);
+
+    ImageControl* addImage(int number, float left, float top, float width, float height,
+                           bool visible);
+    ImageControl* marker(int number) const { return m_images.at(std::size_t(number)); }
+
+    // Image1 to Image31 by number; element 0 is unused.
+    std::array<ImageControl*, 32> m_images{};
+    ImageControl* Image2 = nullptr;
+    ImageControl* Image3 = nullptr;
+    ImageControl* Image4 = nullptr;
+    ImageControl* Image5 = nullptr;
+    ImageControl* Image6 = nullptr;
+    TextBox* Text1 = nullptr;
+    ListBox* List1 = nullptr;
+};
+
+} // namespace qelvaran

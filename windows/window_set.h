@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qelvaran {
+
+// Tells the shell how to build each of the program's windows.
+void RegisterWindows();
+
+} // namespace qelvaran
