@@ -30,6 +30,9 @@ Form::Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, floa
     const QRect client = TwipsToPixels(*this, clientLeft, clientTop, clientWidth, clientHeight);
     setGeometry(client);
     setFixedSize(client.size());
+    // The system window exists from the start (hidden), so that the frame is
+    // part of the window's geometry wherever the platform knows it up front.
+    create();
 }
 
 float Form::leftTwips() const {

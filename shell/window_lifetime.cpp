@@ -34,7 +34,8 @@ void SetFormFactory(WindowKind kind, FormFactory factory) {
 void Show(WindowKind kind) {
     WindowSlot& slot = SlotOf(kind);
     if (!slot.window) {
-        Q_ASSERT_X(slot.factory, "Show", "no factory for this kind of window");
+        if (!slot.factory)
+            return; // a kind this build has no window for
         slot.window = slot.factory().release();
         slot.window->formLoad();
     }

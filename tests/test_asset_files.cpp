@@ -580,21 +580,22 @@ void TestAssetFiles::exitPictureOverhangIsTransparent() {
 void TestAssetFiles::treeBaseLineAndSky() {
     const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
     QVERIFY(!tree.isNull());
+    // Red with some room for the softening of the JPEG at the line's edges.
+    const auto isRed = [](QRgb p) {
+        return qRed(p) >= 150 && qRed(p) - std::max(qGreen(p), qBlue(p)) >= 50;
+    };
+    const auto isSky = [](QRgb p) { return qBlue(p) > qRed(p) && qBlue(p) >= qGreen(p); };
+    const auto where = [&tree](int x, int y) {
+        return QStringLiteral("%1, %2 is %3").arg(x).arg(y).arg(Describe(tree.pixel(x, y)));
+    };
     for (int y = 535; y <= 538; ++y) {
         for (int x = 210; x <= 460; ++x) {
-            const QRgb p = tree.pixel(x, y);
-            QVERIFY2(
-                qRed(p) >= 160 && qGreen(p) <= 90 && qBlue(p) <= 90,
-                qPrintable(
-                    QStringLiteral("base line at %1, %2 is %3").arg(x).arg(y).arg(Describe(p))));
+            QVERIFY2(isRed(tree.pixel(x, y)), qPrintable("base line at " + where(x, y)));
         }
     }
     for (int y = 540; y <= 634; ++y) {
         for (int x = 0; x <= 150; ++x) {
-            const QRgb p = tree.pixel(x, y);
-            QVERIFY2(
-                qBlue(p) > qRed(p) && qBlue(p) >= qGreen(p),
-                qPrintable(QStringLiteral("sky at %1, %2 is %3").arg(x).arg(y).arg(Describe(p))));
+            QVERIFY2(isSky(tree.pixel(x, y)), qPrintable("sky at " + where(x, y)));
         }
     }
 }

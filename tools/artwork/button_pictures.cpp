@@ -141,11 +141,19 @@ struct Slab {
     QPainterPath RightSide() const {
         return Polygon({topRight, topRight + thickness, bottomRight + thickness, bottomRight});
     }
+    QPainterPath Whole() const { return Face().united(NearSide()).united(RightSide()); }
 };
+
+// Fills the whole silhouette first, so that the seams between the slab's parts, painted
+// next, stay fully opaque.
+void FillSlab(QPainter& painter, const Slab& slab, const QColor& base) {
+    painter.fillPath(slab.Whole(), base);
+}
 
 constexpr Slab kLid{{95, 3}, {200, 3}, {105, 150}, {0, 150}, {6, 8}};
 
 void DrawLidSides(QPainter& painter) {
+    FillSlab(painter, kLid, QColor(30, 31, 35));
     QLinearGradient near(kLid.bottomLeft, kLid.bottomRight + kLid.thickness);
     near.setColorAt(0, QColor(52, 54, 60));
     near.setColorAt(1, QColor(22, 23, 27));
@@ -191,8 +199,7 @@ void DrawLidEdges(QPainter& painter) {
     painter.setPen(QPen(QColor(150, 154, 162, 150), 1.0));
     painter.drawLine(kLid.bottomLeft + QPointF(1, 0), kLid.bottomRight);
 
-    const QPainterPath whole = kLid.Face().united(kLid.NearSide()).united(kLid.RightSide());
-    painter.strokePath(whole,
+    painter.strokePath(kLid.Whole(),
                        QPen(QColor(12, 12, 15), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
 }
 
@@ -207,6 +214,7 @@ constexpr Slab kExitTile{{0, 48},
 
 void DrawExitTile(QPainter& painter) {
     const QPainterPath face = kExitTile.Face();
+    FillSlab(painter, kExitTile, QColor(60, 24, 96));
     painter.fillPath(kExitTile.RightSide(), QColor(74, 30, 112));
     painter.fillPath(kExitTile.NearSide(), QColor(52, 18, 84));
 
@@ -228,8 +236,7 @@ void DrawExitTile(QPainter& painter) {
     painter.drawLine(kExitTile.topLeft + QPointF(0.6, 0.6),
                      kExitTile.bottomLeft + QPointF(0.6, -0.6));
 
-    const QPainterPath whole = face.united(kExitTile.RightSide()).united(kExitTile.NearSide());
-    painter.strokePath(whole, QPen(QColor(35, 10, 60), 1.0));
+    painter.strokePath(kExitTile.Whole(), QPen(QColor(35, 10, 60), 1.0));
 }
 
 // The word runs down the tile, the tops of its letters towards the face's far edge,

@@ -2,15 +2,18 @@
 //
 // The drawing is laid out on a 48-unit grid and painted at each size directly, not scaled
 // down from the largest: the outline keeps about one device pixel, the trunk snaps to
-// whole pixels, and the smaller sizes leave out the finer leaf detail that would only
-// blur.
+// whole pixels, the smaller sizes leave out the finer leaf detail that would only blur,
+// and the smallest draws the crown as fewer, larger lobes.
 #include "painting.h"
 #include "pictures.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <array>
+#include <cmath>
+#include <span>
 
 namespace artwork {
 
@@ -34,6 +37,17 @@ constexpr std::array<Cluster, 7> kCrown = {{
     {{24, 27}, 7.5},
 }};
 
+// The crown at 16 pixels: lobes of at least two and a half pixels, so that their shading
+// still tells them apart.
+constexpr std::array<Cluster, 6> kSmallCrown = {{
+    {{14.7, 21.6}, 8.4},
+    {{33.3, 21.6}, 8.4},
+    {{18, 27}, 7.8},
+    {{30, 27}, 7.8},
+    {{24, 12.6}, 10.2},
+    {{24, 22.5}, 10.5},
+}};
+
 // Light leaves on the clusters' sunny sides, in grid units, with their tilt in degrees.
 struct Glint {
     QPointF centre;
@@ -52,6 +66,7 @@ constexpr std::array<Glint, 9> kLeafGlints = {{
 }};
 
 struct Detail {
+    std::span<const Cluster> crown;
     qreal outline;      // outline width in device pixels
     bool clusterShades; // a shaded rim inside each cluster
     int glints;         // how many of the light leaves to draw
@@ -60,18 +75,18 @@ struct Detail {
 
 Detail DetailFor(int size) {
     if (size <= 16)
-        return {1.0, false, 0, false};
+        return {kSmallCrown, 1.0, true, 0, false};
     if (size <= 24)
-        return {1.0, true, 4, false};
+        return {kCrown, 1.0, true, 4, false};
     if (size <= 32)
-        return {1.1, true, 7, true};
-    return {1.3, true, 9, true};
+        return {kCrown, 1.1, true, 7, true};
+    return {kCrown, 1.3, true, 9, true};
 }
 
-QPainterPath CrownPath() {
+QPainterPath CrownPath(std::span<const Cluster> clusters) {
     QPainterPath crown;
     crown.setFillRule(Qt::WindingFill);
-    for (const Cluster& cluster : kCrown)
+    for (const Cluster& cluster : clusters)
         crown.addEllipse(cluster.centre, cluster.radius, cluster.radius);
     return crown.simplified();
 }
@@ -120,7 +135,7 @@ void DrawFork(QPainter& painter) {
 }
 
 void DrawCrown(QPainter& painter, qreal scale, const Detail& detail) {
-    const QPainterPath crown = CrownPath();
+    const QPainterPath crown = CrownPath(detail.crown);
     painter.strokePath(crown, QPen(QColor(18, 62, 20), 2 * detail.outline / scale));
 
     QRadialGradient foliage(QPointF(18, 8), 34);
@@ -132,7 +147,7 @@ void DrawCrown(QPainter& painter, qreal scale, const Detail& detail) {
     if (detail.clusterShades) {
         painter.save();
         painter.setClipPath(crown);
-        for (const Cluster& cluster : kCrown) {
+        for (const Cluster& cluster : detail.crown) {
             QRadialGradient ball(cluster.centre - QPointF(cluster.radius, cluster.radius) * 0.35,
                                  cluster.radius * 1.35);
             ball.setColorAt(0, QColor(170, 235, 100, 120));

@@ -15,9 +15,8 @@ namespace {
 // Corners of the panel outline, clockwise from the top left. The lower edges pass behind
 // the glass boxes; between the boxes the panel narrows to the trunk and ends in the ground.
 constexpr QPointF kPanelCorners[] = {
-    {4, 2},     {751, 2},   {751, 190}, {610, 285}, {435, 340}, {378, 381},
-    {378, 480}, {430, 480}, {469, 537}, {204, 537}, {241, 490}, {302, 445},
-    {302, 380}, {245, 360}, {45, 270},  {4, 250},
+    {4, 2},     {751, 2},   {751, 190}, {610, 285}, {435, 340}, {378, 381}, {378, 480}, {430, 480},
+    {469, 537}, {204, 537}, {241, 490}, {302, 445}, {302, 380}, {245, 360}, {45, 270},  {4, 250},
 };
 
 constexpr int kGroundLeft = 190;
@@ -62,20 +61,29 @@ QRadialGradient Glow(QPointF centre, qreal radius, std::initializer_list<QGradie
     return gradient;
 }
 
-// Faint brush marks that keep the large gradients from looking machine-smooth.
-void PaintBrushTexture(QPainter& painter) {
-    Random random(1207);
-    for (int i = 0; i < 900; ++i) {
-        const QPointF start(random.Uniform(0, kPictureWidth), random.Uniform(0, 540));
-        const qreal angle = random.Uniform(-0.5, 0.5) + (random.Chance(0.5) ? 0.0 : 1.9);
-        const qreal length = random.Uniform(10, 40);
-        const QPointF end = start + QPointF(std::cos(angle), std::sin(angle)) * length;
-        const bool light = random.Chance(0.6);
-        const QColor color = light ? QColor(255, 255, 250, int(random.Uniform(10, 28)))
-                                   : QColor(120, 60, 110, int(random.Uniform(5, 14)));
-        painter.setPen(QPen(color, random.Uniform(2, 6), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(start, end);
+// Faint soft brush marks that keep the large gradients from looking machine-smooth.
+void PaintBrushTexture(QImage& canvas) {
+    QImage layer = NewLayer();
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Random random(1207);
+        for (int i = 0; i < 700; ++i) {
+            const QPointF start(random.Uniform(0, kPictureWidth), random.Uniform(0, 540));
+            const qreal angle = random.Uniform(-0.5, 0.5) + (random.Chance(0.5) ? 0.0 : 1.9);
+            const qreal length = random.Uniform(14, 50);
+            const QPointF end = start + QPointF(std::cos(angle), std::sin(angle)) * length;
+            const QColor color = random.Chance(0.6)
+                                     ? QColor(255, 255, 250, int(random.Uniform(16, 40)))
+                                     : QColor(130, 60, 110, int(random.Uniform(8, 20)));
+            painter.setPen(QPen(color, random.Uniform(3, 9), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(start, end);
+        }
     }
+    Blur(layer, 3);
+    QPainter painter(&canvas);
+    painter.setClipPath(PanelPath());
+    painter.drawImage(0, 0, layer);
 }
 
 QPainterPath GroundShape() {
@@ -150,19 +158,24 @@ void PaintBackdrop(QImage& canvas) {
     base.setColorAt(0.5, QColor(252, 242, 222));
     base.setColorAt(1.0, QColor(254, 248, 232));
     painter.fillRect(canvas.rect(), base);
-    painter.fillRect(canvas.rect(), Glow({40, 260}, 200, {{0.0, QColor(150, 150, 60, 210)},
-                                                          {0.5, QColor(178, 170, 80, 120)},
-                                                          {1.0, QColor(178, 170, 80, 0)}}));
-    painter.fillRect(canvas.rect(), Glow({130, 215}, 190, {{0.0, QColor(244, 150, 70, 220)},
-                                                           {0.45, QColor(240, 176, 96, 150)},
-                                                           {1.0, QColor(240, 190, 110, 0)}}));
-    painter.fillRect(canvas.rect(), Glow({20, 10}, 270, {{0.0, QColor(146, 104, 206, 240)},
-                                                         {0.3, QColor(190, 130, 214, 210)},
-                                                         {0.6, QColor(242, 164, 200, 150)},
-                                                         {1.0, QColor(246, 180, 206, 0)}}));
-    painter.fillRect(canvas.rect(), Glow({560, 230}, 260, {{0.0, QColor(255, 252, 238, 200)},
-                                                           {1.0, QColor(255, 250, 236, 0)}}));
-    PaintBrushTexture(painter);
+    painter.fillRect(canvas.rect(), Glow({170, 200}, 190,
+                                         {{0.0, QColor(244, 146, 64, 225)},
+                                          {0.45, QColor(240, 172, 92, 150)},
+                                          {1.0, QColor(240, 190, 110, 0)}}));
+    painter.fillRect(canvas.rect(), Glow({40, 215}, 150,
+                                         {{0.0, QColor(140, 142, 50, 215)},
+                                          {0.5, QColor(170, 164, 70, 130)},
+                                          {1.0, QColor(178, 170, 80, 0)}}));
+    painter.fillRect(canvas.rect(), Glow({20, 10}, 270,
+                                         {{0.0, QColor(146, 104, 206, 240)},
+                                          {0.3, QColor(190, 130, 214, 210)},
+                                          {0.6, QColor(242, 164, 200, 150)},
+                                          {1.0, QColor(246, 180, 206, 0)}}));
+    painter.fillRect(canvas.rect(),
+                     Glow({560, 230}, 260,
+                          {{0.0, QColor(255, 252, 238, 200)}, {1.0, QColor(255, 250, 236, 0)}}));
+    painter.end();
+    PaintBrushTexture(canvas);
 }
 
 void PaintEmblemRays(QImage& canvas) {
@@ -179,16 +192,20 @@ void PaintEmblemRays(QImage& canvas) {
             const qreal reach = 700;
             QPainterPath ray;
             ray.moveTo(kEmblemCentre);
-            ray.lineTo(kEmblemCentre + QPointF(std::cos(middle - half), std::sin(middle - half)) * reach);
-            ray.lineTo(kEmblemCentre + QPointF(std::cos(middle + half), std::sin(middle + half)) * reach);
+            ray.lineTo(kEmblemCentre +
+                       QPointF(std::cos(middle - half), std::sin(middle - half)) * reach);
+            ray.lineTo(kEmblemCentre +
+                       QPointF(std::cos(middle + half), std::sin(middle + half)) * reach);
             ray.closeSubpath();
-            painter.fillPath(ray, i % 2 == 0 ? QColor(160, 110, 210, 120) : QColor(255, 255, 255, 190));
+            painter.fillPath(ray,
+                             i % 2 == 0 ? QColor(160, 110, 210, 120) : QColor(255, 255, 255, 190));
         }
         // Fade the rays with distance from the emblem and toward the left half.
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(layer.rect(), Glow(kEmblemCentre, 460, {{0.0, QColor(0, 0, 0, 255)},
-                                                                 {0.3, QColor(0, 0, 0, 190)},
-                                                                 {1.0, QColor(0, 0, 0, 0)}}));
+        painter.fillRect(layer.rect(), Glow(kEmblemCentre, 460,
+                                            {{0.0, QColor(0, 0, 0, 255)},
+                                             {0.3, QColor(0, 0, 0, 190)},
+                                             {1.0, QColor(0, 0, 0, 0)}}));
         QLinearGradient side(300, 0, 520, 0);
         side.setColorAt(0.0, QColor(0, 0, 0, 0));
         side.setColorAt(1.0, QColor(0, 0, 0, 255));
@@ -225,21 +242,17 @@ void PaintPanelOutline(QImage& canvas) {
         painter.drawPath(panel);
     }
     Blur(shadow, 1);
-    {
-        QPainter painter(&shadow);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillPath(panel, Qt::black);
-    }
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(panel);
     painter.drawImage(0, 0, shadow);
-    painter.setPen(QPen(QColor(226, 18, 14), kPanelLineWidth, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
+    painter.setClipping(false);
+    painter.setPen(
+        QPen(QColor(226, 18, 14), kPanelLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(panel);
     // A thin lighter streak along the line gives it a slight roundness.
-    painter.setPen(QPen(QColor(255, 110, 96, 120), 1.0, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
+    painter.setPen(
+        QPen(QColor(255, 110, 96, 120), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(panel);
 }
 

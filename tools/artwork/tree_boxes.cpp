@@ -22,7 +22,9 @@ struct Sheen {
     int alpha;
 };
 
-QPolygonF FromRect(const QRectF& rect) { return QPolygonF(rect); }
+QPolygonF FromRect(const QRectF& rect) {
+    return QPolygonF(rect);
+}
 
 void PaintBoxShadows(QImage& canvas) {
     QPainterPath boxes;
@@ -38,8 +40,7 @@ void PaintBoxShadows(QImage& canvas) {
 
 // What lies behind the glass, softly blurred as through thick glass.
 void PaintFrosting(QImage& canvas, const QPolygonF& face) {
-    const QRect area = face.boundingRect().toAlignedRect().adjusted(-6, -6, 6, 6) &
-                       canvas.rect();
+    const QRect area = face.boundingRect().toAlignedRect().adjusted(-6, -6, 6, 6) & canvas.rect();
     QImage behind = canvas.copy(area);
     Blur(behind, 3);
     QPainter painter(&canvas);
@@ -171,7 +172,9 @@ QPolygonF LeftBoxTopFace() {
     return QPolygonF({{9, 276}, {241, 276}, {241, 340}, {63, 340}, {9, 300}});
 }
 
-QPolygonF LeftBoxSideFace() { return QPolygonF({{9, 300}, {63, 340}, {63, 523}, {9, 483}}); }
+QPolygonF LeftBoxSideFace() {
+    return QPolygonF({{9, 300}, {63, 340}, {63, 523}, {9, 483}});
+}
 
 QPolygonF RightBoxTopFace() {
     return QPolygonF({{424, 286}, {752, 286}, {752, 295}, {676, 350}, {424, 350}});

@@ -50,7 +50,9 @@ void BoxBlurPass(QImage& image, int radius, bool horizontal) {
 
 } // namespace
 
-QImage NewLayer() { return NewLayer(QSize(kPictureWidth, kPictureHeight)); }
+QImage NewLayer() {
+    return NewLayer(QSize(kPictureWidth, kPictureHeight));
+}
 
 QImage NewLayer(QSize size) {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -73,8 +75,8 @@ void Blur(QImage& image, int radius) {
 void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int blur,
                  QColor color) {
     const int margin = 3 * blur + 2;
-    const QRect area = shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin,
-                                                                      margin);
+    const QRect area =
+        shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
     QImage layer = NewLayer(area.size());
     {
         QPainter painter(&layer);
@@ -132,7 +134,6 @@ void PaintLettering(QImage& canvas, const QPainterPath& text, QColor ink, QColor
     Blur(halo, 1);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(area.topLeft(), halo);
     painter.drawImage(area.topLeft(), halo);
     painter.fillPath(text, ink);
 }

@@ -21,7 +21,8 @@ inline constexpr int kPictureHeight = 635;
 // picture is the same with every standard library.
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    explicit Random(std::uint32_t seed)
+        : engine_(seed) {}
     double Uniform(double low, double high) {
         return low + (high - low) * (static_cast<double>(engine_()) / 4294967296.0);
     }
@@ -39,8 +40,7 @@ QImage NewLayer(QSize size);
 void Blur(QImage& image, int radius);
 
 // Paints `shape` as a blurred shadow, shifted by `offset`.
-void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int blur,
-                 QColor color);
+void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int blur, QColor color);
 
 // The calligraphic face for every Arabic name of the picture.
 QFont CalligraphyFont(qreal pixelSize, bool bold);

@@ -63,8 +63,8 @@ void PaintName(QImage& canvas) {
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(240, 110, 168), 4.5, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(QColor(240, 110, 168), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(QColor(240, 110, 168));
         painter.drawPath(name);
     }

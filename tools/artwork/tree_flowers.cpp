@@ -13,8 +13,11 @@ namespace artwork::tree {
 namespace {
 
 constexpr int kStarPetals = 5;
+constexpr qreal kStarValley = 0.36;
 constexpr int kGoldenPetals = 14;
 constexpr int kWhitePetals = 8;
+// The white petals stay white up to this share of their length, then turn lilac.
+constexpr qreal kLilacTips = 0.62;
 
 QPointF Polar(qreal radius, qreal degrees) {
     const qreal radians = degrees * M_PI / 180.0;
@@ -35,8 +38,8 @@ QPainterPath Petal(qreal inner, qreal outer, qreal half) {
     petal.moveTo(inner, 0);
     petal.cubicTo(inner + (outer - inner) * 0.25, -half, outer - (outer - inner) * 0.15, -half,
                   outer, 0);
-    petal.cubicTo(outer - (outer - inner) * 0.15, half, inner + (outer - inner) * 0.25, half,
-                  inner, 0);
+    petal.cubicTo(outer - (outer - inner) * 0.15, half, inner + (outer - inner) * 0.25, half, inner,
+                  0);
     petal.closeSubpath();
     return petal;
 }
@@ -58,13 +61,14 @@ QPainterPath RingOfPetals(const QPainterPath& petal, int count, qreal firstDegre
 
 // Paints one petal with a gradient running from its base to its tip.
 void PaintPetal(QPainter& painter, const QPainterPath& petal, qreal degrees, QColor base,
-                QColor tip, QColor edge, qreal tipStop = 1.0) {
+                QColor tip, QColor edge, qreal whiteUntil = 0.0) {
     painter.save();
     painter.rotate(degrees);
     const QRectF box = petal.boundingRect();
     QLinearGradient along(box.left(), 0, box.right(), 0);
     along.setColorAt(0.0, base);
-    along.setColorAt(tipStop, tip);
+    along.setColorAt(whiteUntil, base);
+    along.setColorAt(1.0, tip);
     painter.setBrush(along);
     painter.setPen(QPen(edge, 0.03));
     painter.drawPath(petal);
@@ -114,14 +118,13 @@ void BeginPose(QPainter& painter, const FlowerPose& pose) {
 
 QPainterPath StarFlowerOutline() {
     QPainterPath star;
-    constexpr qreal kValley = 0.4;
     for (int i = 0; i < kStarPetals; ++i) {
         const qreal tip = -90.0 + 72.0 * i;
         if (i == 0) {
-            star.moveTo(Polar(kValley, tip - 36));
+            star.moveTo(Polar(kStarValley, tip - 36));
         }
-        star.cubicTo(Polar(0.78, tip - 30), Polar(1.0, tip - 10), Polar(1.0, tip));
-        star.cubicTo(Polar(1.0, tip + 10), Polar(0.78, tip + 30), Polar(kValley, tip + 36));
+        star.cubicTo(Polar(0.7, tip - 34), Polar(0.92, tip - 14), Polar(1.0, tip));
+        star.cubicTo(Polar(0.92, tip + 14), Polar(0.7, tip + 34), Polar(kStarValley, tip + 36));
     }
     star.closeSubpath();
     return star;
@@ -129,8 +132,8 @@ QPainterPath StarFlowerOutline() {
 
 void PaintStarFlower(QImage& canvas, const FlowerPose& pose) {
     const QPainterPath outline = StarFlowerOutline();
-    PaintShadow(canvas, PoseTransform(pose).map(outline), QPointF(2.0, 2.5), 2,
-                QColor(0, 0, 0, 215));
+    PaintShadow(canvas, PoseTransform(pose).map(outline), QPointF(2.0, 2.5), 1,
+                QColor(0, 0, 0, 230));
     QPainter painter(&canvas);
     BeginPose(painter, pose);
     QRadialGradient body(QPointF(0, 0), 1.0);
@@ -147,7 +150,7 @@ void PaintStarFlower(QImage& canvas, const FlowerPose& pose) {
         QPainterPath shade;
         shade.moveTo(0, 0);
         shade.lineTo(Polar(0.98, tip));
-        shade.cubicTo(Polar(1.0, tip + 10), Polar(0.78, tip + 30), Polar(0.4, tip + 36));
+        shade.cubicTo(Polar(0.92, tip + 14), Polar(0.7, tip + 34), Polar(kStarValley, tip + 36));
         shade.closeSubpath();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(190, 110, 0, 55));
@@ -180,8 +183,8 @@ void PaintGoldenFlower(QImage& canvas, const FlowerPose& pose) {
         PaintPetal(painter, inner, 360.0 * (i + 0.5) / kGoldenPetals, QColor(240, 120, 10),
                    QColor(255, 196, 90), QColor(170, 80, 0, 170));
     }
-    PaintSeedDisc(painter, 0.36, QColor(255, 250, 170), QColor(255, 212, 30),
-                  QColor(226, 150, 0), QColor(176, 110, 0, 170), 55);
+    PaintSeedDisc(painter, 0.36, QColor(255, 250, 170), QColor(255, 212, 30), QColor(226, 150, 0),
+                  QColor(176, 110, 0, 170), 55);
 }
 
 QPainterPath WhiteFlowerOutline() {
@@ -196,15 +199,15 @@ void PaintWhiteFlower(QImage& canvas, const FlowerPose& pose) {
     const QPainterPath outer = Petal(0.12, 1.0, 0.34);
     for (int i = 0; i < kWhitePetals; ++i) {
         PaintPetal(painter, outer, -90 + 360.0 * i / kWhitePetals, QColor(255, 255, 255),
-                   QColor(184, 134, 226), QColor(140, 110, 170, 200));
+                   QColor(190, 140, 230), QColor(150, 130, 176, 190), kLilacTips);
     }
     const QPainterPath inner = Petal(0.1, 0.68, 0.26);
     for (int i = 0; i < kWhitePetals; ++i) {
-        PaintPetal(painter, inner, -90 + 360.0 * (i + 0.5) / kWhitePetals,
-                   QColor(255, 255, 255), QColor(226, 204, 246), QColor(150, 126, 180, 170));
+        PaintPetal(painter, inner, -90 + 360.0 * (i + 0.5) / kWhitePetals, QColor(255, 255, 255),
+                   QColor(214, 186, 242), QColor(160, 140, 186, 160), kLilacTips);
     }
-    PaintSeedDisc(painter, 0.24, QColor(255, 252, 190), QColor(255, 220, 40),
-                  QColor(230, 160, 0), QColor(200, 120, 0, 170), 22);
+    PaintSeedDisc(painter, 0.24, QColor(255, 252, 190), QColor(255, 220, 40), QColor(230, 160, 0),
+                  QColor(200, 120, 0, 170), 22);
 }
 
 void PaintPinkFlower(QImage& canvas, const FlowerPose& pose) {
@@ -227,8 +230,8 @@ void PaintPinkFlower(QImage& canvas, const FlowerPose& pose) {
         painter.setBrush(petal);
         painter.drawEllipse(middle, 0.5, 0.5);
     }
-    PaintSeedDisc(painter, 0.26, QColor(255, 250, 190), QColor(255, 214, 40),
-                  QColor(220, 150, 0), QColor(190, 110, 0, 160), 8);
+    PaintSeedDisc(painter, 0.26, QColor(255, 250, 190), QColor(255, 214, 40), QColor(220, 150, 0),
+                  QColor(190, 110, 0, 160), 8);
 }
 
 } // namespace artwork::tree

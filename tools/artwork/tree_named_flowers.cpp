@@ -52,14 +52,17 @@ const NamedFlower kNamedFlowers[] = {
 };
 
 // Room left between the marker's ellipse and what is painted inside it: the ring's width
-// and a little air.
-constexpr qreal kRingClearance = 6.0;
+// and a little air. A soft shadow may reach a little closer, under the ring's inner edge.
+constexpr qreal kRingClearance = 5.0;
+constexpr qreal kShadowClearance = 3.0;
+constexpr qreal kNameClearance = 6.5;
 // A flower may be drawn a little wider than tall, as if tilted toward the viewer.
 constexpr qreal kMostStretch = 1.3;
-constexpr qreal kNamePixelSize = 17.0;
+constexpr qreal kStarNamePixelSize = 15.0;
+constexpr qreal kGoldenNamePixelSize = 18.0;
 constexpr qreal kSmallestNamePixelSize = 10.0;
 const QColor kPurpleInk(84, 18, 112);
-const QColor kBrownInk(92, 38, 8);
+const QColor kBrownInk(74, 24, 4);
 const QColor kNameGlow(255, 252, 236, 235);
 
 QPainterPath Outline(FlowerKind kind) {
@@ -74,27 +77,33 @@ QPainterPath Outline(FlowerKind kind) {
     return {};
 }
 
-qreal LargestRadius(FlowerKind kind) { return kind == FlowerKind::Star ? 25.0 : 34.0; }
+qreal LargestRadius(FlowerKind kind) {
+    return kind == FlowerKind::Star ? 27.0 : 34.0;
+}
 
 QPointF ShadowOffset(FlowerKind kind) {
     return kind == FlowerKind::Star ? QPointF(2.0, 2.5) : QPointF(2.0, 3.0);
 }
 
-// The largest pose, shadow included, that fits the marker's ellipse less the clearance.
+// The largest pose whose flower keeps clear of the ring and whose shadow does not reach
+// under the ring.
 FlowerPose FitFlower(const NamedFlower& flower) {
-    const qreal rx = flower.marker.width() / 2 - kRingClearance;
-    const qreal ry = flower.marker.height() / 2 - kRingClearance;
-    const qreal stretch = std::clamp(rx / ry, 1.0 / kMostStretch, kMostStretch);
+    const qreal halfWidth = flower.marker.width() / 2;
+    const qreal halfHeight = flower.marker.height() / 2;
+    const qreal stretch = std::clamp((halfWidth - kRingClearance) / (halfHeight - kRingClearance),
+                                     1.0 / kMostStretch, kMostStretch);
     QTransform shape;
     shape.scale(stretch, 1.0);
     shape.rotate(flower.turnDegrees);
     const QPainterPath outline = shape.map(Outline(flower.kind));
-    qreal radius = LargestRadius(flower.kind);
-    // The shadow's reach depends on the size, so settle the size in a few rounds.
+    const qreal body = FitInEllipse(outline, halfWidth - kRingClearance,
+                                    halfHeight - kRingClearance, LargestRadius(flower.kind));
+    qreal radius = body;
+    // The shadow's reach in flower units depends on the size: settle it in a few rounds.
     for (int round = 0; round < 4; ++round) {
-        QPainterPath withShadow = outline;
-        withShadow.addPath(outline.translated(ShadowOffset(flower.kind) / radius));
-        radius = FitInEllipse(withShadow, rx - 1.5, ry - 1.5, LargestRadius(flower.kind));
+        const QPainterPath shadow = outline.translated(ShadowOffset(flower.kind) / radius);
+        radius = std::min(body, FitInEllipse(shadow, halfWidth - kShadowClearance,
+                                             halfHeight - kShadowClearance, body));
     }
     return {flower.marker.center(), radius * stretch, radius, flower.turnDegrees};
 }
@@ -116,19 +125,21 @@ void PaintFlower(QImage& canvas, FlowerKind kind, const FlowerPose& pose) {
 // The name across the middle of the flower, as large as the ellipse lets it be.
 void PaintName(QImage& canvas, const NamedFlower& flower) {
     const QString name = QString::fromUtf8(flower.name);
-    const QPainterPath text = CentredTextPath(name, CalligraphyFont(kNamePixelSize, true));
-    const qreal rx = flower.marker.width() / 2 - kRingClearance - 1.5;
-    const qreal ry = flower.marker.height() / 2 - kRingClearance - 1.5;
+    const qreal pixelSize =
+        flower.kind == FlowerKind::Star ? kStarNamePixelSize : kGoldenNamePixelSize;
+    const QPainterPath text = CentredTextPath(name, CalligraphyFont(pixelSize, true));
+    const qreal rx = flower.marker.width() / 2 - kNameClearance;
+    const qreal ry = flower.marker.height() / 2 - kNameClearance;
     const qreal scale = FitInEllipse(text, rx, ry, 1.0);
-    if (scale * kNamePixelSize < kSmallestNamePixelSize) {
-        std::fprintf(stderr, "tree picture: the name %s is lettered at %.1f pixels\n",
-                     flower.name, scale * kNamePixelSize);
+    if (scale * pixelSize < kSmallestNamePixelSize) {
+        std::fprintf(stderr, "tree picture: the name %s is lettered at %.1f pixels\n", flower.name,
+                     scale * pixelSize);
     }
     QTransform place;
     place.translate(flower.marker.center().x(), flower.marker.center().y());
     place.scale(scale, scale);
-    const QColor ink = flower.kind == FlowerKind::Golden ? kBrownInk : kPurpleInk;
-    PaintLettering(canvas, place.map(text), ink, kNameGlow, 3.2);
+    const QColor ink = flower.kind == FlowerKind::Star ? kPurpleInk : kBrownInk;
+    PaintLettering(canvas, place.map(text), ink, kNameGlow, 2.6);
 }
 
 } // namespace

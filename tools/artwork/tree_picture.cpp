@@ -7,8 +7,7 @@
 namespace artwork {
 
 QImage DrawTreePicture() {
-    QImage canvas(tree::kPictureWidth, tree::kPictureHeight,
-                  QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(tree::kPictureWidth, tree::kPictureHeight, QImage::Format_ARGB32_Premultiplied);
     tree::PaintSky(canvas);
     tree::PaintBackdrop(canvas);
     tree::PaintEmblemRays(canvas);

@@ -28,9 +28,20 @@ using Branch = std::vector<Knot>;
 // The trunk and, from the foot, the roots over the ground; then the boughs, each starting
 // inside the wood it grows from.
 const std::vector<Branch> kTrunkAndRoots = {
-    {{340, 552, 84}, {340, 500, 80}, {340, 440, 80}, {340, 385, 78}, {339, 340, 64},
-     {340, 300, 52}, {342, 262, 42}, {344, 228, 33}, {338, 190, 27}, {335, 152, 22},
-     {340, 112, 18}, {352, 74, 13}, {366, 44, 9}, {374, 28, 6}},
+    {{340, 552, 84},
+     {340, 500, 80},
+     {340, 440, 80},
+     {340, 385, 78},
+     {339, 340, 64},
+     {340, 300, 52},
+     {342, 262, 42},
+     {344, 228, 33},
+     {338, 190, 27},
+     {335, 152, 22},
+     {340, 112, 18},
+     {352, 74, 13},
+     {366, 44, 9},
+     {374, 28, 6}},
     {{322, 505, 24}, {292, 514, 13}, {262, 521, 7}, {236, 530, 3}},
     {{358, 505, 24}, {390, 513, 13}, {418, 519, 7}, {442, 530, 3}},
     {{330, 518, 18}, {308, 530, 9}, {292, 542, 4}},
@@ -41,11 +52,25 @@ const std::vector<Branch> kBoughs = {
     // Lot
     {{330, 352, 24}, {300, 333, 17}, {268, 314, 11}, {243, 300, 8}, {226, 292, 5}},
     // Job and Dhu al-Kifl
-    {{324, 292, 28}, {286, 262, 20}, {236, 244, 15}, {182, 242, 12}, {130, 251, 9},
-     {89, 256, 7}, {64, 237, 5}, {53, 223, 4}, {42, 210, 3}},
+    {{324, 292, 28},
+     {286, 262, 20},
+     {236, 244, 15},
+     {182, 242, 12},
+     {130, 251, 9},
+     {89, 256, 7},
+     {64, 237, 5},
+     {53, 223, 4},
+     {42, 210, 3}},
     // Jonah and David, the great left bough
-    {{333, 218, 26}, {292, 178, 19}, {245, 148, 16}, {196, 126, 13}, {150, 115, 11},
-     {112, 108, 9}, {72, 114, 7}, {36, 123, 5}, {18, 128, 3}},
+    {{333, 218, 26},
+     {292, 178, 19},
+     {245, 148, 16},
+     {196, 126, 13},
+     {150, 115, 11},
+     {112, 108, 9},
+     {72, 114, 7},
+     {36, 123, 5},
+     {18, 128, 3}},
     // Aaron and Elijah
     {{262, 158, 12}, {248, 122, 9}, {237, 82, 7}, {233, 50, 5}, {235, 20, 4}, {238, 8, 3}},
     // Solomon and Jesus
@@ -57,21 +82,33 @@ const std::vector<Branch> kBoughs = {
     // Isaac
     {{339, 198, 10}, {326, 187, 7}, {318, 178, 5}},
     // Ishmael and on toward the emblem
-    {{343, 214, 16}, {364, 188, 12}, {379, 168, 9}, {410, 154, 8}, {460, 140, 7},
-     {520, 120, 5.5}, {580, 102, 4.5}, {630, 86, 3.5}, {650, 80, 3}},
+    {{343, 214, 16},
+     {364, 188, 12},
+     {379, 168, 9},
+     {410, 154, 8},
+     {460, 140, 7},
+     {520, 120, 5.5},
+     {580, 102, 4.5},
+     {630, 86, 3.5},
+     {650, 80, 3}},
     // Hud and Salih
-    {{362, 304, 26}, {396, 288, 17}, {424, 279, 13}, {470, 264, 10}, {515, 265, 8},
-     {547, 272, 6}, {574, 277, 4}},
+    {{362, 304, 26},
+     {396, 288, 17},
+     {424, 279, 13},
+     {470, 264, 10},
+     {515, 265, 8},
+     {547, 272, 6},
+     {574, 277, 4}},
     // Shu'ayb
-    {{478, 264, 8}, {524, 236, 7}, {574, 208, 5.5}, {610, 194, 4.5}, {630, 189, 4},
-     {656, 184, 3}},
+    {{478, 264, 8}, {524, 236, 7}, {574, 208, 5.5}, {610, 194, 4.5}, {630, 189, 4}, {656, 184, 3}},
     // Twigs that carry leaves into the open spaces
     {{246, 150, 8}, {222, 176, 6}, {196, 196, 4}, {170, 206, 3}},
     {{182, 242, 8}, {160, 222, 6}, {130, 196, 4}, {104, 178, 3}},
     {{410, 154, 6}, {428, 120, 4.5}, {446, 84, 3.5}, {452, 62, 2.5}},
     {{470, 264, 7}, {458, 236, 5}, {440, 214, 3.5}},
     {{520, 120, 4.5}, {540, 84, 3.5}, {548, 56, 2.5}},
-    {{300, 48, 5}, {292, 70, 4}, {286, 86, 3}},
+    {{172, 118, 6}, {170, 135, 4.5}, {168, 150, 3}},
+    {{490, 132, 4.5}, {496, 148, 3.5}, {500, 160, 2.5}},
 };
 
 // A leaf lettered with a name that belongs on the tree: a revealed book or a virtue.
@@ -82,10 +119,9 @@ struct NamedLeaf {
 };
 
 const NamedLeaf kNamedLeaves[] = {
-    {{170, 206}, 192, "التوراة"},  {{104, 178}, 168, "الصبر"},
-    {{196, 196}, 8, "الإنجيل"},    {{262, 250}, 196, "صحف إبراهيم"},
-    {{286, 86}, 176, "الزبور"},    {{440, 214}, 350, "التقوى"},
-    {{452, 62}, 8, "القرآن"},      {{548, 56}, 350, "الإيمان"},
+    {{170, 206}, 192, "التوراة"},     {{104, 178}, 168, "الصبر"},  {{196, 196}, 8, "الإنجيل"},
+    {{262, 250}, 196, "صحف إبراهيم"}, {{168, 150}, 8, "الزبور"},   {{440, 214}, 350, "التقوى"},
+    {{452, 62}, 8, "القرآن"},         {{548, 56}, 350, "الإيمان"}, {{500, 160}, 12, "الإحسان"},
 };
 
 const QPointF kLight = QPointF(-0.6, -0.8);
@@ -96,14 +132,18 @@ struct Sample {
     qreal width;
 };
 
-QPointF KnotPoint(const Knot& knot) { return {knot.x, knot.y}; }
+QPointF KnotPoint(const Knot& knot) {
+    return {knot.x, knot.y};
+}
 
 QPointF Normalised(QPointF v) {
     const qreal length = std::hypot(v.x(), v.y());
     return length > 0 ? v / length : QPointF(1, 0);
 }
 
-qreal Dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+qreal Dot(QPointF a, QPointF b) {
+    return a.x() * b.x() + a.y() * b.y();
+}
 
 // Samples about every 1.5 pixels along a Catmull-Rom curve through the knots.
 std::vector<Sample> SampleBranch(const Branch& knots) {
@@ -262,8 +302,7 @@ QPainterPath LeafShape(qreal length, qreal width, qreal bend) {
     leaf.moveTo(0, 0);
     leaf.cubicTo(length * 0.22, -width * 0.62 + bend * 0.4, length * 0.7, -width * 0.5 + bend,
                  length, bend);
-    leaf.cubicTo(length * 0.7, width * 0.5 + bend, length * 0.22, width * 0.62 + bend * 0.4, 0,
-                 0);
+    leaf.cubicTo(length * 0.7, width * 0.5 + bend, length * 0.22, width * 0.62 + bend * 0.4, 0, 0);
     leaf.closeSubpath();
     return leaf;
 }
@@ -306,47 +345,96 @@ void PaintLeaf(QPainter& painter, const Leaf& leaf) {
 }
 
 QColor LeafColour(Random& random, qreal shade) {
-    const int hue = static_cast<int>(random.Uniform(72, 138));
-    const int saturation = static_cast<int>(random.Uniform(120, 215));
-    const int value = static_cast<int>(random.Uniform(115, 205) * shade);
+    const int hue = static_cast<int>(random.Uniform(68, 140));
+    const int saturation = static_cast<int>(random.Uniform(130, 230));
+    const int value = static_cast<int>(random.Uniform(95, 200) * shade);
     return QColor::fromHsv(hue, saturation, std::min(255, value));
 }
 
-// Leaves in pairs along every bough, pointing on toward its tip, and a tuft at the tip.
+Leaf MakeLeaf(Random& random, QPointF stalk, qreal degrees, qreal shortest, qreal longest) {
+    const qreal length = random.Uniform(shortest, longest);
+    return {stalk,
+            degrees,
+            length,
+            length * random.Uniform(0.34, 0.5),
+            random.Uniform(-2.5, 2.5),
+            LeafColour(random, 1.0)};
+}
+
+qreal Heading(const Sample& sample) {
+    return std::atan2(-sample.normal.x(), sample.normal.y()) * 180 / M_PI;
+}
+
+// Leaves close along every bough, pointing on toward its tip, small sprays here and there,
+// and a tuft at the tip.
 std::vector<Leaf> GrowLeaves(const std::vector<std::vector<Sample>>& boughs) {
     Random random(5507);
     std::vector<Leaf> leaves;
     for (const auto& samples : boughs) {
-        bool leftSide = true;
-        qreal untilNext = random.Uniform(4, 10);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            const Sample& sample = samples[i];
+        qreal side = 1.0;
+        qreal untilNext = random.Uniform(2, 6);
+        for (const Sample& sample : samples) {
             untilNext -= 1.5;
             if (untilNext > 0 || sample.width > 24) {
                 continue;
             }
-            untilNext = random.Uniform(5.5, 9.5);
-            const QPointF tangent(sample.normal.y(), -sample.normal.x());
-            const qreal along = std::atan2(tangent.y(), tangent.x()) * 180 / M_PI;
-            const qreal side = leftSide ? -1.0 : 1.0;
-            leftSide = !leftSide;
-            const qreal length = random.Uniform(11, 20) + (sample.width < 8 ? 2 : 0);
-            leaves.push_back({sample.point + side * sample.normal * (-sample.width * 0.35),
-                              along + side * random.Uniform(30, 72), length,
-                              length * random.Uniform(0.36, 0.5), random.Uniform(-2.5, 2.5),
-                              LeafColour(random, 1.0)});
+            untilNext = random.Uniform(3.0, 5.5);
+            side = -side;
+            const QPointF edge = sample.point - side * sample.normal * sample.width * 0.35;
+            const qreal heading = Heading(sample);
+            leaves.push_back(
+                MakeLeaf(random, edge, heading + side * random.Uniform(25, 75), 12, 21));
+            if (random.Chance(0.3)) {
+                const QPointF other = sample.point + side * sample.normal * sample.width * 0.35;
+                leaves.push_back(
+                    MakeLeaf(random, other, heading - side * random.Uniform(25, 75), 11, 19));
+            }
+            if (random.Chance(0.07)) {
+                // A spray: a short twig of three leaves standing out from the bough.
+                const qreal out = heading + side * random.Uniform(40, 70);
+                const qreal radians = out * M_PI / 180;
+                const QPointF end = edge + QPointF(std::cos(radians), std::sin(radians)) * 8;
+                for (int k = -1; k <= 1; ++k) {
+                    leaves.push_back(MakeLeaf(random, end, out + k * 35, 12, 18));
+                }
+            }
         }
-        const Sample& tip = samples.back();
-        const QPointF tangent(tip.normal.y(), -tip.normal.x());
-        const qreal along = std::atan2(tangent.y(), tangent.x()) * 180 / M_PI;
-        for (int k = -2; k <= 2; ++k) {
-            const qreal length = random.Uniform(13, 19);
-            leaves.push_back({tip.point, along + k * 28 + random.Uniform(-8, 8), length,
-                              length * random.Uniform(0.38, 0.48), random.Uniform(-2, 2),
-                              LeafColour(random, 1.0)});
+        const qreal heading = Heading(samples.back());
+        for (int k = -3; k <= 3; ++k) {
+            leaves.push_back(MakeLeaf(random, samples.back().point,
+                                      heading + k * 24 + random.Uniform(-8, 8), 13, 21));
         }
     }
     return leaves;
+}
+
+// Muted leaves scattered around the boughs, softened as if further back: the depth of the
+// crown behind the branches.
+void PaintCanopy(QImage& layer, const std::vector<std::vector<Sample>>& boughs) {
+    Random random(6619);
+    QImage canopy = NewLayer();
+    {
+        QPainter painter(&canopy);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const auto& samples : boughs) {
+            const int count = static_cast<int>(samples.size() / 3);
+            for (int i = 0; i < count; ++i) {
+                const auto index = static_cast<std::size_t>(random.Uniform(0, samples.size() - 1));
+                const Sample& sample = samples[index];
+                const QPointF spot = sample.point + sample.normal * random.Uniform(-26, 26) +
+                                     QPointF(random.Uniform(-6, 6), random.Uniform(-6, 6));
+                Leaf leaf = MakeLeaf(random, spot, random.Uniform(0, 360), 12, 22);
+                leaf.color = QColor::fromHsv(static_cast<int>(random.Uniform(80, 150)),
+                                             static_cast<int>(random.Uniform(90, 170)),
+                                             static_cast<int>(random.Uniform(110, 190)));
+                PaintLeaf(painter, leaf);
+            }
+        }
+    }
+    Blur(canopy, 1);
+    QPainter painter(&layer);
+    painter.setOpacity(0.55);
+    painter.drawImage(0, 0, canopy);
 }
 
 void PaintLeaves(QImage& layer, std::span<const Leaf> leaves, qreal shade) {
@@ -369,8 +457,8 @@ void PaintNamedLeaf(QImage& layer, const NamedLeaf& named) {
     const QString name = QString::fromUtf8(named.name);
     const QPainterPath text = CentredTextPath(name, CalligraphyFont(14, true));
     const QRectF ink = text.boundingRect();
-    Leaf leaf{named.stalk, named.degrees, ink.width() + 24, ink.height() + 10, 0,
-              QColor(150, 200, 90)};
+    Leaf leaf{named.stalk, named.degrees,       ink.width() + 24, ink.height() + 10,
+              0,           QColor(150, 200, 90)};
     PaintLeaves(layer, std::span<const Leaf>(&leaf, 1), 1.0);
     const qreal radians = named.degrees * M_PI / 180;
     const QPointF middle =
@@ -410,6 +498,7 @@ void PaintTree(QImage& canvas) {
     for (const auto& samples : wood) {
         woodShape.addPath(BranchOutline(samples, 1.0, 0.0));
     }
+    PaintCanopy(layer, boughs);
     PaintShadow(layer, woodShape, QPointF(5, 6), 4, QColor(40, 20, 30, 100));
     PaintLeaves(layer, std::span<const Leaf>(leaves.begin(), middle), 1.25);
     PaintWood(layer, wood);

@@ -1,0 +1,104 @@
+// Drives an X display from outside, as a user and a window manager's pager
+// would: reads the client windows through the window manager's EWMH
+// properties, sends real input through XTest, reads the screen's pixels and
+// asks the window manager to close or activate windows. Xlib stays inside the
+// implementation so that its macros never meet Qt's headers.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct _XDisplay;
+
+namespace qelvaran::e2e {
+
+using WindowId = unsigned long;
+
+// A top-level window as the window manager manages it.
+struct ClientWindow {
+    WindowId id = 0;
+    QString title;      // _NET_WM_NAME
+    qint64 pid = 0;     // _NET_WM_PID, 0 when not set
+    QStringList states; // _NET_WM_STATE atom names
+    QRect clientArea;   // in root coordinates
+    bool viewable = false;
+
+    QString describe() const;
+};
+
+class XDriver {
+public:
+    // Returns nullptr while the display does not accept connections.
+    static std::unique_ptr<XDriver> connect(const QString& displayName);
+    ~XDriver();
+    XDriver(const XDriver&) = delete;
+    XDriver& operator=(const XDriver&) = delete;
+
+    QSize screenSize() const;
+
+    // True once an EWMH window manager has announced itself on the root.
+    bool windowManagerRunning();
+    // Returns once the window manager has handled everything sent to it so
+    // far (false if it did not answer in time).
+    bool syncWithWindowManager();
+
+    // The managed windows in _NET_CLIENT_LIST order; windows destroyed while
+    // they are read are left out.
+    std::vector<ClientWindow> clientWindows();
+    std::optional<ClientWindow> describe(WindowId window);
+    // _NET_CLIENT_LIST_STACKING: bottom to top.
+    std::vector<WindowId> stackingOrder();
+    // _NET_ACTIVE_WINDOW, 0 when no window is active.
+    WindowId activeWindow();
+
+    // Real input: a left click (or another button) at a root position, and a
+    // key given by its keysym name ("Down", "c") with modifiers held
+    // ("Control_L").
+    void click(QPoint rootPosition, unsigned button = 1);
+    void pressKey(const QString& keysym, const QStringList& modifiers = {});
+
+    // What the screen shows in a rectangle of the root window.
+    QImage grab(const QRect& rootRectangle);
+    QImage grabScreen() { return grab(QRect(QPoint(0, 0), screenSize())); }
+
+    // Requests to the window manager, sent as a pager would.
+    void closeWindow(WindowId window);    // _NET_CLOSE_WINDOW
+    void activateWindow(WindowId window); // _NET_ACTIVE_WINDOW
+
+    // A plain top-level window of this process, standing for another
+    // application: filled with one colour, placed where asked.
+    WindowId createPlainWindow(const QRect& rootRectangle, const QColor& colour,
+                               const QString& title);
+    void destroyWindow(WindowId window);
+
+    // Records every geometry the window manager gives the client's frame
+    // from now on; frameTrail() returns them in order, in root coordinates,
+    // starting with the frame as it stands when the watch begins. The record
+    // outlives the window.
+    void watchFrame(WindowId client);
+    std::vector<QRect> frameTrail(WindowId client);
+
+private:
+    explicit XDriver(_XDisplay* display);
+    unsigned long atom(const char* name);
+    std::vector<unsigned long> windowListProperty(WindowId window, const char* property);
+    QString stringProperty(WindowId window, const char* property);
+    void sendToRoot(WindowId window, const char* messageType, std::vector<long> data);
+    void readEvents();
+
+    _XDisplay* m_display;
+    WindowId m_root;
+    WindowId m_syncWindow = 0;
+    std::map<WindowId, WindowId> m_watchedFrames; // frame -> client
+    std::map<WindowId, std::vector<QRect>> m_frameTrails; // by client
+};
+
+} // namespace qelvaran::e2e

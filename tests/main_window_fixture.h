@@ -1,0 +1,61 @@
+// Reaching the main window's controls by their names, as a user of the
+// window would find them.
+#pragma once
+
+#include "form.h"
+#include "image_control.h"
+#include "list_box.h"
+#include "text_box.h"
+#include "window_lifetime.h"
+
+#include <QtTest>
+
+namespace qelvaran::testing {
+
+inline Form* MainWindow() {
+    return LoadedWindow(WindowKind::Main);
+}
+
+template <typename Control> Control* Find(const char* name) {
+    Form* window = MainWindow();
+    return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+inline ListBox* List1() {
+    return Find<ListBox>("List1");
+}
+inline TextBox* Text1() {
+    return Find<TextBox>("Text1");
+}
+inline ImageControl* Image(int number) {
+    return Find<ImageControl>(QStringLiteral("Image%1").arg(number).toLatin1().constData());
+}
+
+// The numbers of the markers that are visible.
+inline QList<int> VisibleMarkers() {
+    QList<int> visible;
+    for (int number = 7; number <= 31; ++number) {
+        if (Image(number)->isVisibleTo(MainWindow()))
+            visible.append(number);
+    }
+    return visible;
+}
+
+// Clicks a list row where it is shown, as the mouse would.
+inline void ClickRow(int row) {
+    ListBox* list = List1();
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+inline void UnloadAllWindows() {
+    for (WindowKind kind :
+         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
+        if (Form* window = LoadedWindow(kind))
+            Unload(*window);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace qelvaran::testing

@@ -1,0 +1,394 @@
+#include "content_strings.h"
+#include "main/form1.h"
+#include "main_window_fixture.h"
+#include "prophet_catalogue.h"
+#include "twips.h"
+#include "window_set.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QtTest>
+
+using namespace qelvaran;
+using namespace qelvaran::testing;
+
+namespace {
+
+// Stands in for the information window: records whether the main window was
+// still there when it loaded.
+class InformationProbe : public Form {
+public:
+    InformationProbe()
+        : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340) {}
+    void formLoad() override {
+        PlaceOnTopKeepingGeometry(*this);
+        mainWasLoaded = LoadedWindow(WindowKind::Main) != nullptr;
+    }
+    static inline bool mainWasLoaded = false;
+};
+
+constexpr float DesignFontSize = 13.5f;
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadState();
+    void controlRectangles_data();
+    void controlRectangles();
+    void geometryIsKeptThroughThePlacement();
+    void stacking_data();
+    void stacking();
+    void chooseByClick_data();
+    void chooseByClick();
+    void chooseByArrowKeys();
+    void fontSteps_data();
+    void fontSteps();
+    void fontSizeSurvivesChoices();
+    void keyPressRule_data();
+    void keyPressRule();
+    void copyAndPasteKeysDoNothing();
+    void mouseButtons_data();
+    void mouseButtons();
+    void informationPictureShowsThenUnloads();
+    void closeButtonUnloadsWithoutSliding();
+};
+
+void TestMainWindow::initTestCase() {
+    RegisterWindows();
+    SetFormFactory(WindowKind::Information, [] { return std::make_unique<InformationProbe>(); });
+}
+
+void TestMainWindow::init() {
+    Show(WindowKind::Main);
+    QVERIFY(MainWindow());
+}
+
+void TestMainWindow::cleanup() {
+    UnloadAllWindows();
+}
+
+void TestMainWindow::loadState() {
+    Form* window = MainWindow();
+    QCOMPARE(window->windowTitle(),
+             QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
+    QCOMPARE(window->size(), QSize(753, 530));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    ListBox* list = List1();
+    QCOMPARE(list->count(), 25);
+    for (const ProphetEntry& entry : ProphetCatalogue)
+        QCOMPARE(list->item(entry.Index)->text(), toQString(entry.Label));
+    QCOMPARE(list->listIndex(), -1);
+    QCOMPARE(list->font().pointSizeF(), 9.75);
+
+    QVERIFY(VisibleMarkers().isEmpty());
+    QVERIFY(Image(1)->isVisible());
+    QVERIFY(Image(2)->isVisible());
+    QVERIFY(!Image(3)->isVisible());
+    QVERIFY(!Image(4)->isVisible());
+    QVERIFY(Image(5)->isVisible());
+    QVERIFY(Image(6)->isVisible());
+
+    TextBox* text = Text1();
+    QCOMPARE(text->text(), QStringLiteral(" \r\n"));
+    QCOMPARE(text->fontSize(), DesignFontSize);
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Tab order: the biography box first, then the list.
+    QWidget* next = text->nextInFocusChain();
+    while (next && next != text && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(list));
+    QVERIFY(QFontInfo(text->font()).family().contains(QStringLiteral("Arabic")));
+}
+
+void TestMainWindow::controlRectangles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("List1") << "List1" << QRect(72, 344, 161, 164);
+    QTest::newRow("Text1") << "Text1" << QRect(432, 352, 241, 169);
+    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 753, 635);
+    QTest::newRow("Image2") << "Image2" << QRect(536, 184, 209, 166);
+    QTest::newRow("Image3") << "Image3" << QRect(568, 280, 116, 80);
+    QTest::newRow("Image4") << "Image4" << QRect(472, 280, 116, 80);
+    QTest::newRow("Image5") << "Image5" << QRect(64, 272, 116, 80);
+    QTest::newRow("Image6") << "Image6" << QRect(688, 336, 68, 166);
+    QTest::newRow("Image7") << "Image7" << QRect(312, 464, 65, 61);
+    QTest::newRow("Image13") << "Image13" << QRect(8, 96, 56, 55);
+    QTest::newRow("Image22") << "Image22" << QRect(520, 256, 55, 37);
+    QTest::newRow("Image31") << "Image31" << QRect(616, 0, 135, 156);
+}
+
+void TestMainWindow::controlRectangles() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QWidget* control = MainWindow()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), pixels);
+    // A picture is never scaled: each image control is its picture's size.
+    if (auto* image = qobject_cast<ImageControl*>(control); image && !image->picture().isNull())
+        QCOMPARE(image->picture().size(), pixels.size());
+}
+
+void TestMainWindow::geometryIsKeptThroughThePlacement() {
+    // The load handler's geometry, recorded around it by a window of the same make.
+    struct Geometry {
+        float left, top, width, height;
+        bool operator==(const Geometry&) const = default;
+    };
+    class RecordingForm1 : public Form1 {
+    public:
+        void formLoad() override {
+            before = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
+            Form1::formLoad();
+            after = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
+            listFilledWhileVisible =
+                isVisible() && findChild<ListBox*>(QStringLiteral("List1"))->count() == 25;
+        }
+        Geometry before{}, after{};
+        bool listFilledWhileVisible = false;
+    };
+    RecordingForm1 window;
+    window.formLoad();
+    QCOMPARE(window.after, window.before);
+    QCOMPARE(window.geometry(), QRect(20, 40, 753, 530));
+    QVERIFY(window.listFilledWhileVisible);
+}
+
+void TestMainWindow::stacking_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("control");
+
+    // Where two controls overlap, the one stacked higher takes the mouse.
+    QTest::newRow("exit over the lid") << QPoint(700, 345) << "Image6";
+    QTest::newRow("lid over the tree") << QPoint(600, 250) << "Image2";
+    QTest::newRow("list over the information picture") << QPoint(100, 348) << "List1";
+    QTest::newRow("information picture") << QPoint(100, 300) << "Image5";
+    QTest::newRow("text over the tree") << QPoint(500, 400) << "Text1";
+    QTest::newRow("tree elsewhere") << QPoint(300, 100) << "Image1";
+}
+
+void TestMainWindow::stacking() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, control);
+    QWidget* hit = MainWindow()->childAt(point);
+    // Inside a list or text box the hit is its viewport or scroll bar.
+    while (hit && hit->parentWidget() != MainWindow())
+        hit = hit->parentWidget();
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), control);
+}
+
+void TestMainWindow::chooseByClick_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("marker");
+
+    QTest::newRow("Adam") << 0 << 7;
+    QTest::newRow("Job") << 1 << 11;
+    QTest::newRow("Salih") << 13 << 22;
+    QTest::newRow("Jonah") << 22 << 13;
+    QTest::newRow("Muhammad") << 24 << 31;
+}
+
+void TestMainWindow::chooseByClick() {
+    QFETCH(int, row);
+    QFETCH(int, marker);
+
+    ClickRow(row);
+    QCOMPARE(List1()->listIndex(), row);
+    QCOMPARE(VisibleMarkers(), QList<int>{marker});
+    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[std::size_t(row)].Biography));
+    QVERIFY(!Image(2)->isVisible());
+    QVERIFY(Image(3)->isVisible());
+    QVERIFY(Image(4)->isVisible());
+
+    // Another choice puts out the first marker.
+    const int other = row == 0 ? 24 : 0;
+    ClickRow(other);
+    QCOMPARE(VisibleMarkers(),
+             QList<int>{MarkerNumber(ProphetCatalogue[std::size_t(other)].Marker)});
+    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[std::size_t(other)].Biography));
+}
+
+void TestMainWindow::chooseByArrowKeys() {
+    ListBox* list = List1();
+    list->setFocus(Qt::TabFocusReason);
+    // Taking the focus chooses nothing.
+    QCOMPARE(list->listIndex(), -1);
+    QVERIFY(VisibleMarkers().isEmpty());
+    QVERIFY(Image(2)->isVisible());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->listIndex(), 0);
+    QCOMPARE(VisibleMarkers(), QList<int>{7});
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->listIndex(), 1);
+    QCOMPARE(VisibleMarkers(), QList<int>{11});
+    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[1].Biography));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->listIndex(), 24);
+    QCOMPARE(VisibleMarkers(), QList<int>{31});
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(VisibleMarkers(), QList<int>{26});
+    QVERIFY(!Image(2)->isVisible());
+}
+
+void TestMainWindow::fontSteps_data() {
+    QTest::addColumn<QString>("clicks"); // e for enlarge, s for shrink
+    QTest::addColumn<float>("size");
+
+    QTest::newRow("enlarge") << "e" << 17.5f;
+    QTest::newRow("enlarge, shrink") << "es" << 14.5f;
+    QTest::newRow("shrink, enlarge") << "se" << 14.5f;
+    QTest::newRow("shrink twice") << "ss" << 7.5f;
+    QTest::newRow("down to the smallest") << "sss" << TextBox::SmallestFontSize;
+    QTest::newRow("far below the smallest") << "ssssssss" << TextBox::SmallestFontSize;
+    QTest::newRow("back up from the smallest") << "sssssse" << TextBox::SmallestFontSize + 4;
+    QTest::newRow("up to the largest") << QString(15, u'e') << TextBox::LargestFontSize;
+    QTest::newRow("down from the largest")
+        << QString(15, u'e') + u's' << TextBox::LargestFontSize - 3;
+}
+
+void TestMainWindow::fontSteps() {
+    QFETCH(QString, clicks);
+    QFETCH(float, size);
+
+    ClickRow(3);
+    for (QChar click : clicks)
+        QTest::mouseClick(Image(click == u'e' ? 3 : 4), Qt::LeftButton, {}, QPoint(58, 40));
+    QCOMPARE(Text1()->fontSize(), size);
+    // The box really shows its text at that size.
+    QCOMPARE(float(Text1()->font().pointSizeF()), size);
+    // The font may round it to a size it offers.
+    const float shown = float(QFontInfo(Text1()->document()->defaultFont()).pointSizeF());
+    QVERIFY2(qAbs(shown - size) < 0.5f, qPrintable(QString::number(shown)));
+}
+
+void TestMainWindow::fontSizeSurvivesChoices() {
+    ClickRow(0);
+    QTest::mouseClick(Image(3), Qt::LeftButton);
+    ClickRow(5);
+    QTest::keyClick(List1(), Qt::Key_Down);
+    QCOMPARE(Text1()->fontSize(), 17.5f);
+    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[6].Biography));
+}
+
+void TestMainWindow::keyPressRule_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("passed");
+
+    QTest::newRow("Ctrl+V") << 22 << 0;
+    QTest::newRow("Ctrl+C") << 3 << 0;
+    QTest::newRow("Ctrl+A") << 1 << 1;
+    QTest::newRow("Ctrl+X") << 24 << 24;
+    QTest::newRow("letter V") << int('V') << int('V');
+    QTest::newRow("letter c") << int('c') << int('c');
+    QTest::newRow("Arabic alef") << 0x0627 << 0x0627;
+}
+
+void TestMainWindow::keyPressRule() {
+    QFETCH(int, code);
+    QFETCH(int, passed);
+    auto keyAscii = static_cast<std::int16_t>(code);
+    emit Text1()->keyPress(keyAscii);
+    QCOMPARE(int(keyAscii), passed);
+}
+
+void TestMainWindow::copyAndPasteKeysDoNothing() {
+    ClickRow(4);
+    TextBox* text = Text1();
+    const QString biography = text->text();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("from elsewhere"));
+
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier); // select all passes
+    QVERIFY(text->selectionLength() > 0);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("from elsewhere"));
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), biography);
+    // The box keeps the other copy key.
+    QTest::keyClick(text, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), text->toPlainText());
+
+    // The next choice replaces whatever the box holds.
+    ClickRow(5);
+    QCOMPARE(text->text(), toQString(ProphetCatalogue[5].Biography));
+    // No drag and drop and no context menu as side doors.
+    QVERIFY(!text->acceptDrops());
+    QCOMPARE(text->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+void TestMainWindow::mouseButtons_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("selectionKept");
+
+    QTest::newRow("right collapses") << Qt::RightButton << false;
+    QTest::newRow("middle keeps") << Qt::MiddleButton << true;
+}
+
+void TestMainWindow::mouseButtons() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, selectionKept);
+
+    ClickRow(2);
+    TextBox* text = Text1();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    const int selected = text->selectionLength();
+    QVERIFY(selected > 0);
+    QTest::mousePress(text->viewport(), button, {}, QPoint(100, 40));
+    QCOMPARE(text->selectionLength(), selectionKept ? selected : 0);
+    QTest::mouseRelease(text->viewport(), button, {}, QPoint(100, 40));
+
+    // The left button selects as usual.
+    QTest::mousePress(text->viewport(), Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseMove(text->viewport(), QPoint(20, 60));
+    QTest::mouseRelease(text->viewport(), Qt::LeftButton, {}, QPoint(20, 60));
+    QVERIFY(text->selectionLength() > 0);
+}
+
+void TestMainWindow::informationPictureShowsThenUnloads() {
+    QPointer<Form> first = MainWindow();
+    ClickRow(24);
+    QTest::mouseClick(Image(3), Qt::LeftButton);
+    InformationProbe::mainWasLoaded = false;
+
+    QTest::mouseClick(Image(5), Qt::LeftButton);
+    QVERIFY(InformationProbe::mainWasLoaded);
+    QVERIFY(LoadedWindow(WindowKind::Information));
+    QVERIFY(!MainWindow());
+    QVERIFY(!first->isVisible());
+
+    // Coming back gives a main window in its load state again.
+    Unload(*LoadedWindow(WindowKind::Information));
+    Show(WindowKind::Main);
+    QVERIFY(MainWindow() && MainWindow() != first);
+    QCOMPARE(Text1()->fontSize(), DesignFontSize);
+    QVERIFY(VisibleMarkers().isEmpty());
+    QVERIFY(Image(2)->isVisible());
+    QCOMPARE(List1()->count(), 25);
+    QCOMPARE(List1()->listIndex(), -1);
+}
+
+void TestMainWindow::closeButtonUnloadsWithoutSliding() {
+    Form* window = MainWindow();
+    const QPoint position = window->pos();
+    window->close();
+    QVERIFY(!MainWindow());
+    QCOMPARE(window->pos(), position);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,246 @@
+#include "event_loop.h"
+#include "main/form1.h"
+#include "main_window_fixture.h"
+#include "twips.h"
+#include "window_set.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+
+using namespace qelvaran;
+using namespace qelvaran::testing;
+
+namespace {
+
+constexpr std::int16_t Step = 650;
+
+// Records every position the window takes.
+class MoveRecorder : public QObject {
+public:
+    explicit MoveRecorder(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move)
+            positions.append(static_cast<QWidget*>(watched)->pos());
+        return false;
+    }
+    QList<QPoint> positions;
+};
+
+// Behaves like a window manager that keeps a window's top edge on the screen.
+class ScreenKeeper : public QObject {
+public:
+    ScreenKeeper(QWidget* window, int lowestTop)
+        : m_lowestTop(lowestTop) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Move && window->y() > m_lowestTop) {
+            ++moves;
+            window->move(window->x(), m_lowestTop);
+        }
+        return false;
+    }
+    int moves = 0;
+
+private:
+    int m_lowestTop;
+};
+
+Form1& Main() {
+    return *static_cast<Form1*>(MainWindow());
+}
+
+float ScreenWidth(const QWidget& window) {
+    return ScreenWidthTwips(window);
+}
+float ScreenHeight(const QWidget& window) {
+    return ScreenHeightTwips(window);
+}
+
+} // namespace
+
+class TestSlideWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void slidesRightThenDownAndUnloads();
+    void windowAtTheRightEdgeOnlyMovesDown_data();
+    void windowAtTheRightEdgeOnlyMovesDown();
+    void windowPastBothLimitsUnloadsAtOnce();
+    void stepsThatCannotEndAreRefused_data();
+    void stepsThatCannotEndAreRefused();
+    void handlersRunDuringTheSlide();
+    void secondSlideInsideTheFirst();
+    void unloadDuringTheSlideEndsIt();
+    void windowManagerThatKeepsTheWindowOnScreen();
+    void exitPictureEndsTheProgram();
+
+private:
+    int m_ends = 0;
+};
+
+void TestSlideWindow::initTestCase() {
+    RegisterWindows();
+    InstallEndRule([this] { ++m_ends; });
+}
+
+void TestSlideWindow::init() {
+    Show(WindowKind::Main);
+    QVERIFY(MainWindow());
+    m_ends = 0;
+}
+
+void TestSlideWindow::cleanup() {
+    UnloadAllWindows();
+}
+
+void TestSlideWindow::slidesRightThenDownAndUnloads() {
+    QPointer<Form> window = MainWindow();
+    const QPoint start = window->pos();
+    MoveRecorder recorder(window);
+    Main().SlideWindow(*window, Step);
+
+    QVERIFY(!IsLoaded(*window) && !window->isVisible());
+    // Right first, then down; never both at once, never back.
+    QVERIFY(recorder.positions.size() > 2);
+    bool down = false;
+    QPoint previous = start;
+    for (const QPoint& position : recorder.positions) {
+        down = down || position.y() != previous.y();
+        QVERIFY(down ? position.x() == previous.x() && position.y() > previous.y()
+                     : position.x() > previous.x() && position.y() == previous.y());
+        previous = position;
+    }
+    // Each phase ends within one step past its limit.
+    const float right = window->widthTwips() + window->leftTwips();
+    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step);
+    const float below = window->topTwips() - window->heightTwips();
+    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step);
+}
+
+void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown_data() {
+    QTest::addColumn<int>("pastTheEdge"); // pixels
+    QTest::newRow("exactly at the edge") << 0;
+    QTest::newRow("past the edge") << 30;
+}
+
+void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown() {
+    QFETCH(int, pastTheEdge);
+    Form& window = Main();
+    window.setLeftTwips(ScreenWidth(window) - window.widthTwips() + float(pastTheEdge) * 15);
+    QCOMPARE(window.widthTwips() + window.leftTwips(),
+             ScreenWidth(window) + float(pastTheEdge) * 15);
+    const int left = window.x();
+    MoveRecorder recorder(&window);
+    Main().SlideWindow(window, Step);
+    QVERIFY(!recorder.positions.isEmpty());
+    for (const QPoint& position : recorder.positions)
+        QCOMPARE(position.x(), left);
+    QVERIFY(window.topTwips() - window.heightTwips() >= ScreenHeight(window));
+}
+
+void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce() {
+    Form& window = Main();
+    window.setLeftTwips(ScreenWidth(window));
+    window.setTopTwips(ScreenHeight(window) + window.heightTwips());
+    RunEventLoopFor(10);
+    bool eventHandled = false;
+    QTimer::singleShot(0, &window, [&] { eventHandled = true; });
+    const QPoint position = window.pos();
+
+    Main().SlideWindow(window, Step);
+    QVERIFY(!IsLoaded(window));
+    QVERIFY(!eventHandled);
+    QCOMPARE(window.pos(), position);
+}
+
+void TestSlideWindow::stepsThatCannotEndAreRefused_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -650;
+}
+
+void TestSlideWindow::stepsThatCannotEndAreRefused() {
+    QFETCH(int, step);
+    Form& window = Main();
+    const QPoint position = window.pos();
+    Main().SlideWindow(window, static_cast<std::int16_t>(step));
+    QVERIFY(IsLoaded(window));
+    QCOMPARE(window.pos(), position);
+}
+
+void TestSlideWindow::handlersRunDuringTheSlide() {
+    // A choice made while the window slides is handled at the next step.
+    int rowDuringSlide = -2;
+    QTimer::singleShot(0, MainWindow(), [&] {
+        ClickRow(9);
+        rowDuringSlide = List1()->listIndex();
+    });
+    Main().SlideWindow(Main(), Step);
+    QCOMPARE(rowDuringSlide, 9);
+}
+
+void TestSlideWindow::secondSlideInsideTheFirst() {
+    QPointer<Form> window = MainWindow();
+    QPoint whereTheInnerSlideEnded;
+    // The exit picture clicked again at the first step of the slide.
+    QTimer::singleShot(0, window, [&] {
+        QTest::mouseClick(Image(6), Qt::LeftButton, {}, QPoint(20, 80));
+        whereTheInnerSlideEnded = window->pos();
+    });
+    Main().SlideWindow(*window, Step);
+    QVERIFY(!IsLoaded(*window));
+    QVERIFY(!whereTheInnerSlideEnded.isNull());
+    QCOMPARE(window->pos(), whereTheInnerSlideEnded);
+    RunEventLoopFor(20);
+    QVERIFY(m_ends > 0);
+}
+
+void TestSlideWindow::unloadDuringTheSlideEndsIt() {
+    QPointer<Form> window = MainWindow();
+    QPoint whereItWasUnloaded;
+    int steps = 0;
+    MoveRecorder recorder(window);
+    // Closed through the window manager after a few steps.
+    std::function<void()> closeLater = [&] {
+        if (++steps < 4) {
+            QTimer::singleShot(0, window, closeLater);
+            return;
+        }
+        window->close();
+        whereItWasUnloaded = window->pos();
+    };
+    QTimer::singleShot(0, window, closeLater);
+    Main().SlideWindow(*window, Step);
+    QVERIFY(!IsLoaded(*window));
+    QCOMPARE(window->pos(), whereItWasUnloaded);
+    QVERIFY(window->pos() != QPoint(20, 40));
+}
+
+void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen() {
+    QPointer<Form> window = MainWindow();
+    const int lowestTop = Main().screen()->geometry().height() - 22;
+    ScreenKeeper keeper(window, lowestTop);
+    Main().SlideWindow(*window, Step);
+    // The slide ends all the same, after a few steps held at the bottom.
+    QVERIFY(!IsLoaded(*window));
+    QCOMPARE(window->y(), lowestTop);
+    QVERIFY(keeper.moves > 0 && keeper.moves < 20);
+}
+
+void TestSlideWindow::exitPictureEndsTheProgram() {
+    QPointer<Form> window = MainWindow();
+    QTest::mouseClick(Image(6), Qt::LeftButton, {}, QPoint(20, 80));
+    QVERIFY(!IsLoaded(*window));
+    QVERIFY(!AnyWindowLoaded());
+    RunEventLoopFor(20);
+    QVERIFY(m_ends > 0);
+}
+
+QTEST_MAIN(TestSlideWindow)
+#include "test_slide_window.moc"
