@@ -47,7 +47,8 @@ enum class MarkerId : std::uint8_t {
 inline constexpr int FirstMarkerNumber = 7;
 inline constexpr int LastMarkerNumber = 31;
 
-constexpr int MarkerNumber(MarkerId marker) {
+constexpr int MarkerNumber(MarkerId marker)
+{
     return static_cast<int>(marker);
 }
 

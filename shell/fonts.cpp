@@ -6,19 +6,24 @@ namespace qelvaran {
 
 namespace {
 
-// In order of preference; all come with the Debian package fonts-noto-core.
-QStringList ArabicFaces() {
-    return {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
-            QStringLiteral("DejaVu Sans")};
+// In order of preference. The UI faces (Debian's fonts-noto-ui-core) keep the
+// compact line height of an interface font; the others (fonts-noto-core) are
+// the fallback where they are missing.
+QStringList ArabicFaces()
+{
+    return {QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
+            QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")};
 }
 
 } // namespace
 
-void InstallFontSubstitutes() {
+void InstallFontSubstitutes()
+{
     QFont::insertSubstitutions(QString::fromLatin1(DesignFontFamily), ArabicFaces());
 }
 
-QFont DesignFont(float pointSize) {
+QFont DesignFont(float pointSize)
+{
     QFont font;
     QStringList families = ArabicFaces();
     families.prepend(QString::fromLatin1(DesignFontFamily));

@@ -10,7 +10,8 @@ namespace qelvaran {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(Form::Frame frame) {
+Qt::WindowFlags FlagsFor(Form::Frame frame)
+{
     switch (frame) {
     case Form::Frame::Fixed:
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,7 +27,8 @@ Qt::WindowFlags FlagsFor(Form::Frame frame) {
 Form::Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, float clientWidth,
            float clientHeight)
     : QWidget(nullptr, FlagsFor(frame))
-    , m_kind(kind) {
+    , m_kind(kind)
+{
     const QRect client = TwipsToPixels(*this, clientLeft, clientTop, clientWidth, clientHeight);
     setGeometry(client);
     setFixedSize(client.size());
@@ -35,40 +37,49 @@ Form::Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, floa
     create();
 }
 
-float Form::leftTwips() const {
+float Form::leftTwips() const
+{
     return float(frameGeometry().x()) * TwipsPerPixelX(*this);
 }
-float Form::topTwips() const {
+float Form::topTwips() const
+{
     return float(frameGeometry().y()) * TwipsPerPixelY(*this);
 }
-float Form::widthTwips() const {
+float Form::widthTwips() const
+{
     return float(frameGeometry().width()) * TwipsPerPixelX(*this);
 }
-float Form::heightTwips() const {
+float Form::heightTwips() const
+{
     return float(frameGeometry().height()) * TwipsPerPixelY(*this);
 }
 
-void Form::setLeftTwips(float twips) {
+void Form::setLeftTwips(float twips)
+{
     const int x = RoundHalfToEven(twips / TwipsPerPixelX(*this));
     if (x != frameGeometry().x())
         move(x, frameGeometry().y());
 }
 
-void Form::setTopTwips(float twips) {
+void Form::setTopTwips(float twips)
+{
     const int y = RoundHalfToEven(twips / TwipsPerPixelY(*this));
     if (y != frameGeometry().y())
         move(frameGeometry().x(), y);
 }
 
-void Form::setWidthTwips(float twips) {
+void Form::setWidthTwips(float twips)
+{
     resizeFrame(RoundHalfToEven(twips / TwipsPerPixelX(*this)), frameGeometry().height());
 }
 
-void Form::setHeightTwips(float twips) {
+void Form::setHeightTwips(float twips)
+{
     resizeFrame(frameGeometry().width(), RoundHalfToEven(twips / TwipsPerPixelY(*this)));
 }
 
-void Form::resizeFrame(int frameWidthPixels, int frameHeightPixels) {
+void Form::resizeFrame(int frameWidthPixels, int frameHeightPixels)
+{
     // The frame is what the window manager adds around the client area.
     const QSize frameExtra = frameGeometry().size() - size();
     const QSize client(frameWidthPixels - frameExtra.width(),
@@ -77,16 +88,19 @@ void Form::resizeFrame(int frameWidthPixels, int frameHeightPixels) {
         setFixedSize(client.expandedTo(QSize(1, 1)));
 }
 
-void Form::place(QWidget* control, float left, float top, float width, float height) const {
+void Form::place(QWidget* control, float left, float top, float width, float height) const
+{
     control->setGeometry(TwipsToPixels(*this, left, top, width, height));
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void Form::closeEvent(QCloseEvent* event)
+{
     event->ignore();
     Unload(*this);
 }
 
-void PlaceOnTopKeepingGeometry(Form& window) {
+void PlaceOnTopKeepingGeometry(Form& window)
+{
     const float left = window.leftTwips();
     const float top = window.topTwips();
     const float height = window.heightTwips();

@@ -3,7 +3,8 @@
 namespace qelvaran {
 
 ListBox::ListBox(QWidget* window, const QString& name)
-    : QListWidget(window) {
+    : QListWidget(window)
+{
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
@@ -12,16 +13,19 @@ ListBox::ListBox(QWidget* window, const QString& name)
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::clicked);
 }
 
-void ListBox::addItem(const QString& text) {
+void ListBox::addItem(const QString& text)
+{
     QListWidget::addItem(text);
 }
 
-int ListBox::listIndex() const {
+int ListBox::listIndex() const
+{
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::focusInEvent(QFocusEvent* event) {
+void ListBox::focusInEvent(QFocusEvent* event)
+{
     QListWidget::focusInEvent(event);
     // Taking the focus chooses nothing: the first arrow key then selects the
     // first item, as it does in a list where nothing was ever chosen.

@@ -1,7 +1,8 @@
 #include "startup.h"
 #include "window_set.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qelvaran::RegisterWindows();
     return qelvaran::RunSystem(argc, argv);
 }

@@ -4,7 +4,8 @@ namespace qelvaran {
 
 namespace {
 
-QString AssetPath(const QString& fileName) {
+QString AssetPath(const QString& fileName)
+{
     return QStringLiteral(":/assets/") + fileName;
 }
 
@@ -12,15 +13,18 @@ constexpr int CursorSize = 32;
 
 } // namespace
 
-QPixmap LoadPicture(const QString& fileName) {
+QPixmap LoadPicture(const QString& fileName)
+{
     return QPixmap(AssetPath(fileName));
 }
 
-QIcon ApplicationIcon() {
+QIcon ApplicationIcon()
+{
     return QIcon(AssetPath(QStringLiteral("AppIcon.ico")));
 }
 
-QCursor ApplicationIconCursor() {
+QCursor ApplicationIconCursor()
+{
     const QPixmap image = ApplicationIcon().pixmap(CursorSize, CursorSize);
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);

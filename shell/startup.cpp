@@ -7,7 +7,8 @@
 
 namespace qelvaran {
 
-int RunSystem(int argc, char** argv) {
+int RunSystem(int argc, char** argv)
+{
     // The program has no command line: not even the toolkit's own options
     // are taken from it.
     Q_UNUSED(argc);
@@ -17,7 +18,7 @@ int RunSystem(int argc, char** argv) {
     InstallFontSubstitutes();
     InstallEndRule();
 
-    Show(WindowKind::Main);
+    Show(WindowKind::Start);
     return QApplication::exec();
 }
 

@@ -6,7 +6,8 @@
 
 namespace qelvaran {
 
-QColor Resolve(SystemColor color, const QPalette& palette) {
+QColor Resolve(SystemColor color, const QPalette& palette)
+{
     switch (color) {
     case SystemColor::Menu:
         return palette.color(QPalette::Window);
@@ -26,7 +27,8 @@ QColor Resolve(SystemColor color, const QPalette& palette) {
     return {};
 }
 
-void SetColors(QWidget& widget, SystemColor background, SystemColor text) {
+void SetColors(QWidget& widget, SystemColor background, SystemColor text)
+{
     QPalette palette = widget.palette();
     const QPalette scheme = QApplication::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -34,6 +36,17 @@ void SetColors(QWidget& widget, SystemColor background, SystemColor text) {
         palette.setColor(group, QPalette::Window, Resolve(background, scheme));
         palette.setColor(group, QPalette::Text, Resolve(text, scheme));
         palette.setColor(group, QPalette::WindowText, Resolve(text, scheme));
+    }
+    widget.setPalette(palette);
+}
+
+void SetSelectionColors(QWidget& widget, SystemColor background, SystemColor text)
+{
+    QPalette palette = widget.palette();
+    const QPalette scheme = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, Resolve(background, scheme));
+        palette.setColor(group, QPalette::HighlightedText, Resolve(text, scheme));
     }
     widget.setPalette(palette);
 }

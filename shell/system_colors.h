@@ -23,4 +23,7 @@ QColor Resolve(SystemColor color, const QPalette& palette);
 // Sets a widget's background and text colours to two roles.
 void SetColors(QWidget& widget, SystemColor background, SystemColor text);
 
+// Sets the background and text colours of selected items or text.
+void SetSelectionColors(QWidget& widget, SystemColor background, SystemColor text);
+
 } // namespace qelvaran

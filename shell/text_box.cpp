@@ -12,7 +12,8 @@ namespace qelvaran {
 
 namespace {
 
-int ButtonCode(Qt::MouseButton button) {
+int ButtonCode(Qt::MouseButton button)
+{
     switch (button) {
     case Qt::LeftButton:
         return 1;
@@ -25,14 +26,16 @@ int ButtonCode(Qt::MouseButton button) {
     }
 }
 
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
+int ShiftCode(Qt::KeyboardModifiers modifiers)
+{
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
 
-int CharacterCode(const QKeyEvent& event) {
+int CharacterCode(const QKeyEvent& event)
+{
     // Ctrl with a letter gives the letter's control code (Ctrl+A is 1) on every
     // platform, whether or not the platform reports it as the event's text.
     const Qt::KeyboardModifiers modifiers =
@@ -46,7 +49,8 @@ int CharacterCode(const QKeyEvent& event) {
 }
 
 TextBox::TextBox(QWidget* window, const QString& name)
-    : QPlainTextEdit(window) {
+    : QPlainTextEdit(window)
+{
     setObjectName(name);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -65,22 +69,26 @@ TextBox::TextBox(QWidget* window, const QString& name)
     document()->setDefaultTextOption(option);
 }
 
-void TextBox::setText(const QString& text) {
+void TextBox::setText(const QString& text)
+{
     m_text = text;
     setPlainText(text);
 }
 
-float TextBox::fontSize() const {
+float TextBox::fontSize() const
+{
     return static_cast<float>(font().pointSizeF());
 }
 
-void TextBox::setFontSize(float points) {
+void TextBox::setFontSize(float points)
+{
     QFont changed = font();
     changed.setPointSizeF(double(qBound(SmallestFontSize, points, LargestFontSize)));
     setFont(changed);
 }
 
-void TextBox::setSelectionLength(int length) {
+void TextBox::setSelectionLength(int length)
+{
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
@@ -89,18 +97,21 @@ void TextBox::setSelectionLength(int length) {
     setTextCursor(cursor);
 }
 
-int TextBox::selectionLength() const {
+int TextBox::selectionLength() const
+{
     const QTextCursor cursor = textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void TextBox::setCentred() {
+void TextBox::setCentred()
+{
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     document()->setDefaultTextOption(option);
 }
 
-void TextBox::keyPressEvent(QKeyEvent* event) {
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
     if (const int code = CharacterCode(*event)) {
         auto keyAscii = static_cast<std::int16_t>(code);
         emit keyPress(keyAscii);
@@ -115,7 +126,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     m_copyRequested = false;
 }
 
-void TextBox::mousePressEvent(QMouseEvent* event) {
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
     emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                    float(event->position().x()) * TwipsPerPixelX(*this),
                    float(event->position().y()) * TwipsPerPixelY(*this));
@@ -132,7 +144,8 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
 }
 
-QMimeData* TextBox::createMimeDataFromSelection() const {
+QMimeData* TextBox::createMimeDataFromSelection() const
+{
     // Selecting text on X11 would also publish it as the primary selection;
     // only an explicit Copy key hands the text out.
     if (m_copyRequested)

@@ -5,7 +5,8 @@
 
 namespace qelvaran {
 
-PixelPlacement TopmostPlacement(const Form& window) {
+PixelPlacement TopmostPlacement(const Form& window)
+{
     const float perPixelX = TwipsPerPixelX(window);
     const float perPixelY = TwipsPerPixelY(window);
     return {RoundHalfToEven(window.leftTwips() / perPixelX),

@@ -8,7 +8,8 @@
 
 namespace qelvaran {
 
-void ShowTopmost(Form& window) {
+void ShowTopmost(Form& window)
+{
     // Changing a window's flags re-places it by its outer frame; the window
     // keeps its client area where it was.
     const QRect clientArea = window.geometry();

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float TwipsPerInch = 1440.0f;
 
-const QScreen* ScreenOf(const QWidget& widget) {
+const QScreen* ScreenOf(const QWidget& widget)
+{
     if (const QScreen* screen = widget.screen())
         return screen;
     return QGuiApplication::primaryScreen();
@@ -20,7 +21,8 @@ const QScreen* ScreenOf(const QWidget& widget) {
 
 } // namespace
 
-std::int32_t RoundHalfToEven(float value) {
+std::int32_t RoundHalfToEven(float value)
+{
     // Explicit rather than std::lrint, which follows whatever rounding mode is set.
     const float lower = std::floor(value);
     const float fraction = value - lower;
@@ -30,23 +32,28 @@ std::int32_t RoundHalfToEven(float value) {
     return result;
 }
 
-float TwipsPerPixelX(const QWidget& widget) {
+float TwipsPerPixelX(const QWidget& widget)
+{
     return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchX());
 }
 
-float TwipsPerPixelY(const QWidget& widget) {
+float TwipsPerPixelY(const QWidget& widget)
+{
     return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchY());
 }
 
-float ScreenWidthTwips(const QWidget& widget) {
+float ScreenWidthTwips(const QWidget& widget)
+{
     return static_cast<float>(ScreenOf(widget)->geometry().width()) * TwipsPerPixelX(widget);
 }
 
-float ScreenHeightTwips(const QWidget& widget) {
+float ScreenHeightTwips(const QWidget& widget)
+{
     return static_cast<float>(ScreenOf(widget)->geometry().height()) * TwipsPerPixelY(widget);
 }
 
-QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, float height) {
+QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, float height)
+{
     const float x = TwipsPerPixelX(widget);
     const float y = TwipsPerPixelY(widget);
     return QRect(RoundHalfToEven(left / x), RoundHalfToEven(top / y), RoundHalfToEven(width / x),

@@ -16,22 +16,26 @@ struct WindowSlot {
     QPointer<Form> window; // the loaded window; empty while not loaded
 };
 
-std::array<WindowSlot, WindowKindCount>& Slots() {
+std::array<WindowSlot, WindowKindCount>& Slots()
+{
     static std::array<WindowSlot, WindowKindCount> windowSlots;
     return windowSlots;
 }
 
-WindowSlot& SlotOf(WindowKind kind) {
+WindowSlot& SlotOf(WindowKind kind)
+{
     return Slots()[static_cast<std::size_t>(kind)];
 }
 
 } // namespace
 
-void SetFormFactory(WindowKind kind, FormFactory factory) {
+void SetFormFactory(WindowKind kind, FormFactory factory)
+{
     SlotOf(kind).factory = std::move(factory);
 }
 
-void Show(WindowKind kind) {
+void Show(WindowKind kind)
+{
     WindowSlot& slot = SlotOf(kind);
     if (!slot.window) {
         if (!slot.factory)
@@ -43,7 +47,8 @@ void Show(WindowKind kind) {
         slot.window->show();
 }
 
-void Unload(Form& window) {
+void Unload(Form& window)
+{
     WindowSlot& slot = SlotOf(window.kind());
     if (slot.window != &window)
         return; // already unloaded
@@ -55,15 +60,18 @@ void Unload(Form& window) {
     window.deleteLater();
 }
 
-Form* LoadedWindow(WindowKind kind) {
+Form* LoadedWindow(WindowKind kind)
+{
     return SlotOf(kind).window.data();
 }
 
-bool IsLoaded(const Form& window) {
+bool IsLoaded(const Form& window)
+{
     return SlotOf(window.kind()).window == &window;
 }
 
-bool AnyWindowLoaded() {
+bool AnyWindowLoaded()
+{
     for (const WindowSlot& slot : Slots()) {
         if (slot.window)
             return true;
@@ -71,7 +79,8 @@ bool AnyWindowLoaded() {
     return false;
 }
 
-void InstallEndRule(std::function<void()> end) {
+void InstallEndRule(std::function<void()> end)
+{
     if (!end)
         end = [] { QCoreApplication::quit(); };
     // aboutToBlock comes when the event loop has handled everything pending and

@@ -11,11 +11,13 @@
 
 namespace qelvaran {
 
-void ProcessPendingEvents() {
+void ProcessPendingEvents()
+{
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void SyncWithWindowSystem() {
+void SyncWithWindowSystem()
+{
 #ifdef QELVARAN_SYNC_XCB
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())

@@ -5,18 +5,21 @@
 #include <QString>
 #include <string_view>
 
-inline QString toQString(std::u16string_view text) {
+inline QString toQString(std::u16string_view text)
+{
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
 
-inline int leadingSpaces(const QString& text) {
+inline int leadingSpaces(const QString& text)
+{
     int count = 0;
     while (count < text.size() && text.at(count) == u' ')
         ++count;
     return count;
 }
 
-inline int trailingSpaces(const QString& text) {
+inline int trailingSpaces(const QString& text)
+{
     int count = 0;
     while (count < text.size() && text.at(text.size() - 1 - count) == u' ')
         ++count;
@@ -24,7 +27,8 @@ inline int trailingSpaces(const QString& text) {
 }
 
 // Longest run of spaces strictly between the first and the last word.
-inline int longestInnerSpaceRun(const QString& text) {
+inline int longestInnerSpaceRun(const QString& text)
+{
     const QString inner =
         text.mid(leadingSpaces(text), text.size() - leadingSpaces(text) - trailingSpaces(text));
     int longest = 0, run = 0;
@@ -35,7 +39,8 @@ inline int longestInnerSpaceRun(const QString& text) {
     return longest;
 }
 
-inline bool isArabicLetter(QChar c) {
+inline bool isArabicLetter(QChar c)
+{
     const char16_t u = c.unicode();
     return (u >= 0x0621 && u <= 0x063A) || (u >= 0x0641 && u <= 0x064A);
 }

@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-inline void RunEventLoopFor(int milliseconds) {
+inline void RunEventLoopFor(int milliseconds)
+{
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();

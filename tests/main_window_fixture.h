@@ -12,27 +12,33 @@
 
 namespace qelvaran::testing {
 
-inline Form* MainWindow() {
+inline Form* MainWindow()
+{
     return LoadedWindow(WindowKind::Main);
 }
 
-template <typename Control> Control* Find(const char* name) {
+template <typename Control> Control* Find(const char* name)
+{
     Form* window = MainWindow();
     return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
-inline ListBox* List1() {
+inline ListBox* List1()
+{
     return Find<ListBox>("List1");
 }
-inline TextBox* Text1() {
+inline TextBox* Text1()
+{
     return Find<TextBox>("Text1");
 }
-inline ImageControl* Image(int number) {
+inline ImageControl* Image(int number)
+{
     return Find<ImageControl>(QStringLiteral("Image%1").arg(number).toLatin1().constData());
 }
 
 // The numbers of the markers that are visible.
-inline QList<int> VisibleMarkers() {
+inline QList<int> VisibleMarkers()
+{
     QList<int> visible;
     for (int number = 7; number <= 31; ++number) {
         if (Image(number)->isVisibleTo(MainWindow()))
@@ -42,14 +48,16 @@ inline QList<int> VisibleMarkers() {
 }
 
 // Clicks a list row where it is shown, as the mouse would.
-inline void ClickRow(int row) {
+inline void ClickRow(int row)
+{
     ListBox* list = List1();
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-inline void UnloadAllWindows() {
+inline void UnloadAllWindows()
+{
     for (WindowKind kind :
          {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
         if (Form* window = LoadedWindow(kind))

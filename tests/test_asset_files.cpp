@@ -200,6 +200,8 @@ QStringList GifFiles() {
     return files << QStringLiteral("Form2_Picture1.gif");
 }
 
+// Muhammad's marker, a medallion with a ragged black band outside its ring.
+constexpr int kMedallion = 31;
 constexpr QRgb kPureRed = 0xffff0000;
 constexpr QRgb kBlack = 0xff000000;
 // How far from its edge a marker's frame may begin.
@@ -482,9 +484,9 @@ void TestAssetFiles::markerFrames() {
         qsizetype pos = FirstOpaque(line);
         QVERIFY2(pos <= kFrameReach,
                  qPrintable(QStringLiteral("edge %1: frame starts at %2").arg(int(edge)).arg(pos)));
-        if (control == 31) {
+        if (control == kMedallion) {
             const qsizetype band = RunLength(line, pos, kBlack);
-            QVERIFY2(band >= 3 && band <= 9, qPrintable(QStringLiteral("band %1").arg(band)));
+            QVERIFY2(band >= 4 && band <= 8, qPrintable(QStringLiteral("band %1").arg(band)));
             pos += band;
         }
         QVERIFY2(RunLength(line, pos, kPureRed) >= 3,

@@ -20,8 +20,10 @@ namespace {
 class InformationProbe : public Form {
 public:
     InformationProbe()
-        : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340) {}
-    void formLoad() override {
+        : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
+    {}
+    void formLoad() override
+    {
         PlaceOnTopKeepingGeometry(*this);
         mainWasLoaded = LoadedWindow(WindowKind::Main) != nullptr;
     }
@@ -61,21 +63,25 @@ private slots:
     void closeButtonUnloadsWithoutSliding();
 };
 
-void TestMainWindow::initTestCase() {
+void TestMainWindow::initTestCase()
+{
     RegisterWindows();
     SetFormFactory(WindowKind::Information, [] { return std::make_unique<InformationProbe>(); });
 }
 
-void TestMainWindow::init() {
+void TestMainWindow::init()
+{
     Show(WindowKind::Main);
     QVERIFY(MainWindow());
 }
 
-void TestMainWindow::cleanup() {
+void TestMainWindow::cleanup()
+{
     UnloadAllWindows();
 }
 
-void TestMainWindow::loadState() {
+void TestMainWindow::loadState()
+{
     Form* window = MainWindow();
     QCOMPARE(window->windowTitle(),
              QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
@@ -113,7 +119,8 @@ void TestMainWindow::loadState() {
     QVERIFY(QFontInfo(text->font()).family().contains(QStringLiteral("Arabic")));
 }
 
-void TestMainWindow::controlRectangles_data() {
+void TestMainWindow::controlRectangles_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
 
@@ -131,7 +138,8 @@ void TestMainWindow::controlRectangles_data() {
     QTest::newRow("Image31") << "Image31" << QRect(616, 0, 135, 156);
 }
 
-void TestMainWindow::controlRectangles() {
+void TestMainWindow::controlRectangles()
+{
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     QWidget* control = MainWindow()->findChild<QWidget*>(name);
@@ -142,7 +150,8 @@ void TestMainWindow::controlRectangles() {
         QCOMPARE(image->picture().size(), pixels.size());
 }
 
-void TestMainWindow::geometryIsKeptThroughThePlacement() {
+void TestMainWindow::geometryIsKeptThroughThePlacement()
+{
     // The load handler's geometry, recorded around it by a window of the same make.
     struct Geometry {
         float left, top, width, height;
@@ -150,7 +159,8 @@ void TestMainWindow::geometryIsKeptThroughThePlacement() {
     };
     class RecordingForm1 : public Form1 {
     public:
-        void formLoad() override {
+        void formLoad() override
+        {
             before = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
             Form1::formLoad();
             after = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
@@ -167,7 +177,8 @@ void TestMainWindow::geometryIsKeptThroughThePlacement() {
     QVERIFY(window.listFilledWhileVisible);
 }
 
-void TestMainWindow::stacking_data() {
+void TestMainWindow::stacking_data()
+{
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("control");
 
@@ -180,7 +191,8 @@ void TestMainWindow::stacking_data() {
     QTest::newRow("tree elsewhere") << QPoint(300, 100) << "Image1";
 }
 
-void TestMainWindow::stacking() {
+void TestMainWindow::stacking()
+{
     QFETCH(QPoint, point);
     QFETCH(QString, control);
     QWidget* hit = MainWindow()->childAt(point);
@@ -191,7 +203,8 @@ void TestMainWindow::stacking() {
     QCOMPARE(hit->objectName(), control);
 }
 
-void TestMainWindow::chooseByClick_data() {
+void TestMainWindow::chooseByClick_data()
+{
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("marker");
 
@@ -202,7 +215,8 @@ void TestMainWindow::chooseByClick_data() {
     QTest::newRow("Muhammad") << 24 << 31;
 }
 
-void TestMainWindow::chooseByClick() {
+void TestMainWindow::chooseByClick()
+{
     QFETCH(int, row);
     QFETCH(int, marker);
 
@@ -222,7 +236,8 @@ void TestMainWindow::chooseByClick() {
     QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[std::size_t(other)].Biography));
 }
 
-void TestMainWindow::chooseByArrowKeys() {
+void TestMainWindow::chooseByArrowKeys()
+{
     ListBox* list = List1();
     list->setFocus(Qt::TabFocusReason);
     // Taking the focus chooses nothing.
@@ -245,7 +260,8 @@ void TestMainWindow::chooseByArrowKeys() {
     QVERIFY(!Image(2)->isVisible());
 }
 
-void TestMainWindow::fontSteps_data() {
+void TestMainWindow::fontSteps_data()
+{
     QTest::addColumn<QString>("clicks"); // e for enlarge, s for shrink
     QTest::addColumn<float>("size");
 
@@ -261,7 +277,8 @@ void TestMainWindow::fontSteps_data() {
         << QString(15, u'e') + u's' << TextBox::LargestFontSize - 3;
 }
 
-void TestMainWindow::fontSteps() {
+void TestMainWindow::fontSteps()
+{
     QFETCH(QString, clicks);
     QFETCH(float, size);
 
@@ -276,7 +293,8 @@ void TestMainWindow::fontSteps() {
     QVERIFY2(qAbs(shown - size) < 0.5f, qPrintable(QString::number(shown)));
 }
 
-void TestMainWindow::fontSizeSurvivesChoices() {
+void TestMainWindow::fontSizeSurvivesChoices()
+{
     ClickRow(0);
     QTest::mouseClick(Image(3), Qt::LeftButton);
     ClickRow(5);
@@ -285,7 +303,8 @@ void TestMainWindow::fontSizeSurvivesChoices() {
     QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[6].Biography));
 }
 
-void TestMainWindow::keyPressRule_data() {
+void TestMainWindow::keyPressRule_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("passed");
 
@@ -298,7 +317,8 @@ void TestMainWindow::keyPressRule_data() {
     QTest::newRow("Arabic alef") << 0x0627 << 0x0627;
 }
 
-void TestMainWindow::keyPressRule() {
+void TestMainWindow::keyPressRule()
+{
     QFETCH(int, code);
     QFETCH(int, passed);
     auto keyAscii = static_cast<std::int16_t>(code);
@@ -306,7 +326,8 @@ void TestMainWindow::keyPressRule() {
     QCOMPARE(int(keyAscii), passed);
 }
 
-void TestMainWindow::copyAndPasteKeysDoNothing() {
+void TestMainWindow::copyAndPasteKeysDoNothing()
+{
     ClickRow(4);
     TextBox* text = Text1();
     const QString biography = text->text();
@@ -331,7 +352,8 @@ void TestMainWindow::copyAndPasteKeysDoNothing() {
     QCOMPARE(text->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
-void TestMainWindow::mouseButtons_data() {
+void TestMainWindow::mouseButtons_data()
+{
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("selectionKept");
 
@@ -339,7 +361,8 @@ void TestMainWindow::mouseButtons_data() {
     QTest::newRow("middle keeps") << Qt::MiddleButton << true;
 }
 
-void TestMainWindow::mouseButtons() {
+void TestMainWindow::mouseButtons()
+{
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, selectionKept);
 
@@ -359,7 +382,8 @@ void TestMainWindow::mouseButtons() {
     QVERIFY(text->selectionLength() > 0);
 }
 
-void TestMainWindow::informationPictureShowsThenUnloads() {
+void TestMainWindow::informationPictureShowsThenUnloads()
+{
     QPointer<Form> first = MainWindow();
     ClickRow(24);
     QTest::mouseClick(Image(3), Qt::LeftButton);
@@ -382,7 +406,8 @@ void TestMainWindow::informationPictureShowsThenUnloads() {
     QCOMPARE(List1()->listIndex(), -1);
 }
 
-void TestMainWindow::closeButtonUnloadsWithoutSliding() {
+void TestMainWindow::closeButtonUnloadsWithoutSliding()
+{
     Form* window = MainWindow();
     const QPoint position = window->pos();
     window->close();

@@ -19,7 +19,8 @@ constexpr std::int16_t Step = 650;
 class MoveRecorder : public QObject {
 public:
     explicit MoveRecorder(QWidget* window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Move)
             positions.append(static_cast<QWidget*>(watched)->pos());
         return false;
@@ -31,10 +32,12 @@ public:
 class ScreenKeeper : public QObject {
 public:
     ScreenKeeper(QWidget* window, int lowestTop)
-        : m_lowestTop(lowestTop) {
+        : m_lowestTop(lowestTop)
+    {
         window->installEventFilter(this);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         auto* window = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Move && window->y() > m_lowestTop) {
             ++moves;
@@ -48,14 +51,17 @@ private:
     int m_lowestTop;
 };
 
-Form1& Main() {
+Form1& Main()
+{
     return *static_cast<Form1*>(MainWindow());
 }
 
-float ScreenWidth(const QWidget& window) {
+float ScreenWidth(const QWidget& window)
+{
     return ScreenWidthTwips(window);
 }
-float ScreenHeight(const QWidget& window) {
+float ScreenHeight(const QWidget& window)
+{
     return ScreenHeightTwips(window);
 }
 
@@ -84,22 +90,26 @@ private:
     int m_ends = 0;
 };
 
-void TestSlideWindow::initTestCase() {
+void TestSlideWindow::initTestCase()
+{
     RegisterWindows();
     InstallEndRule([this] { ++m_ends; });
 }
 
-void TestSlideWindow::init() {
+void TestSlideWindow::init()
+{
     Show(WindowKind::Main);
     QVERIFY(MainWindow());
     m_ends = 0;
 }
 
-void TestSlideWindow::cleanup() {
+void TestSlideWindow::cleanup()
+{
     UnloadAllWindows();
 }
 
-void TestSlideWindow::slidesRightThenDownAndUnloads() {
+void TestSlideWindow::slidesRightThenDownAndUnloads()
+{
     QPointer<Form> window = MainWindow();
     const QPoint start = window->pos();
     MoveRecorder recorder(window);
@@ -123,13 +133,15 @@ void TestSlideWindow::slidesRightThenDownAndUnloads() {
     QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step);
 }
 
-void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown_data() {
+void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown_data()
+{
     QTest::addColumn<int>("pastTheEdge"); // pixels
     QTest::newRow("exactly at the edge") << 0;
     QTest::newRow("past the edge") << 30;
 }
 
-void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown() {
+void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown()
+{
     QFETCH(int, pastTheEdge);
     Form& window = Main();
     window.setLeftTwips(ScreenWidth(window) - window.widthTwips() + float(pastTheEdge) * 15);
@@ -144,7 +156,8 @@ void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown() {
     QVERIFY(window.topTwips() - window.heightTwips() >= ScreenHeight(window));
 }
 
-void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce() {
+void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce()
+{
     Form& window = Main();
     window.setLeftTwips(ScreenWidth(window));
     window.setTopTwips(ScreenHeight(window) + window.heightTwips());
@@ -159,13 +172,15 @@ void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce() {
     QCOMPARE(window.pos(), position);
 }
 
-void TestSlideWindow::stepsThatCannotEndAreRefused_data() {
+void TestSlideWindow::stepsThatCannotEndAreRefused_data()
+{
     QTest::addColumn<int>("step");
     QTest::newRow("zero") << 0;
     QTest::newRow("negative") << -650;
 }
 
-void TestSlideWindow::stepsThatCannotEndAreRefused() {
+void TestSlideWindow::stepsThatCannotEndAreRefused()
+{
     QFETCH(int, step);
     Form& window = Main();
     const QPoint position = window.pos();
@@ -174,7 +189,8 @@ void TestSlideWindow::stepsThatCannotEndAreRefused() {
     QCOMPARE(window.pos(), position);
 }
 
-void TestSlideWindow::handlersRunDuringTheSlide() {
+void TestSlideWindow::handlersRunDuringTheSlide()
+{
     // A choice made while the window slides is handled at the next step.
     int rowDuringSlide = -2;
     QTimer::singleShot(0, MainWindow(), [&] {
@@ -185,7 +201,8 @@ void TestSlideWindow::handlersRunDuringTheSlide() {
     QCOMPARE(rowDuringSlide, 9);
 }
 
-void TestSlideWindow::secondSlideInsideTheFirst() {
+void TestSlideWindow::secondSlideInsideTheFirst()
+{
     QPointer<Form> window = MainWindow();
     QPoint whereTheInnerSlideEnded;
     // The exit picture clicked again at the first step of the slide.
@@ -201,7 +218,8 @@ void TestSlideWindow::secondSlideInsideTheFirst() {
     QVERIFY(m_ends > 0);
 }
 
-void TestSlideWindow::unloadDuringTheSlideEndsIt() {
+void TestSlideWindow::unloadDuringTheSlideEndsIt()
+{
     QPointer<Form> window = MainWindow();
     QPoint whereItWasUnloaded;
     int steps = 0;
@@ -222,7 +240,8 @@ void TestSlideWindow::unloadDuringTheSlideEndsIt() {
     QVERIFY(window->pos() != QPoint(20, 40));
 }
 
-void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen() {
+void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()
+{
     QPointer<Form> window = MainWindow();
     const int lowestTop = Main().screen()->geometry().height() - 22;
     ScreenKeeper keeper(window, lowestTop);
@@ -233,7 +252,8 @@ void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen() {
     QVERIFY(keeper.moves > 0 && keeper.moves < 20);
 }
 
-void TestSlideWindow::exitPictureEndsTheProgram() {
+void TestSlideWindow::exitPictureEndsTheProgram()
+{
     QPointer<Form> window = MainWindow();
     QTest::mouseClick(Image(6), Qt::LeftButton, {}, QPoint(20, 80));
     QVERIFY(!IsLoaded(*window));

@@ -16,7 +16,8 @@ private slots:
     void placementPixels();
 };
 
-void TestTwips::roundHalfToEven_data() {
+void TestTwips::roundHalfToEven_data()
+{
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("rounded");
 
@@ -32,13 +33,15 @@ void TestTwips::roundHalfToEven_data() {
     QTest::newRow("large half") << 8388607.5f << 8388608; // largest float with a half
 }
 
-void TestTwips::roundHalfToEven() {
+void TestTwips::roundHalfToEven()
+{
     QFETCH(float, value);
     QFETCH(int, rounded);
     QCOMPARE(RoundHalfToEven(value), rounded);
 }
 
-void TestTwips::designDensityIsFifteenTwipsPerPixel() {
+void TestTwips::designDensityIsFifteenTwipsPerPixel()
+{
     QWidget widget;
     QCOMPARE(TwipsPerPixelX(widget), 15.0f);
     QCOMPARE(TwipsPerPixelY(widget), 15.0f);
@@ -52,13 +55,15 @@ namespace {
 class PlainForm : public Form {
 public:
     PlainForm()
-        : Form(WindowKind::Start, Frame::None, 4710, 3360, 2355, 1320) {}
+        : Form(WindowKind::Start, Frame::None, 4710, 3360, 2355, 1320)
+    {}
     void formLoad() override {}
 };
 
 } // namespace
 
-void TestTwips::placementPixels() {
+void TestTwips::placementPixels()
+{
     PlainForm form;
     QCOMPARE(form.leftTwips(), 4710.0f);
     QCOMPARE(form.widthTwips(), 2355.0f);

@@ -15,10 +15,12 @@ namespace {
 class ProbeForm : public Form {
 public:
     explicit ProbeForm(WindowKind kind)
-        : Form(kind, Frame::Fixed, 1500, 1500, 3000, 1500) {
+        : Form(kind, Frame::Fixed, 1500, 1500, 3000, 1500)
+    {
         ++constructed;
     }
-    void formLoad() override {
+    void formLoad() override
+    {
         PlaceOnTopKeepingGeometry(*this);
         visibleDuringLoad = isVisible();
         ++loads;
@@ -30,11 +32,13 @@ public:
     static inline int constructed = 0;
 };
 
-ProbeForm* Loaded(WindowKind kind) {
+ProbeForm* Loaded(WindowKind kind)
+{
     return static_cast<ProbeForm*>(LoadedWindow(kind));
 }
 
-void UnloadEverything() {
+void UnloadEverything()
+{
     for (WindowKind kind :
          {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
         if (Form* window = LoadedWindow(kind))
@@ -64,22 +68,26 @@ private:
     int m_ends = 0;
 };
 
-void TestWindowLifetime::initTestCase() {
+void TestWindowLifetime::initTestCase()
+{
     for (WindowKind kind :
          {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information})
         SetFormFactory(kind, [kind] { return std::make_unique<ProbeForm>(kind); });
     InstallEndRule([this] { ++m_ends; });
 }
 
-void TestWindowLifetime::init() {
+void TestWindowLifetime::init()
+{
     ProbeForm::constructed = 0;
 }
 
-void TestWindowLifetime::cleanup() {
+void TestWindowLifetime::cleanup()
+{
     UnloadEverything();
 }
 
-void TestWindowLifetime::showLoadsOnceAndShowsDuringLoad() {
+void TestWindowLifetime::showLoadsOnceAndShowsDuringLoad()
+{
     QVERIFY(!AnyWindowLoaded());
     Show(WindowKind::Start);
     ProbeForm* start = Loaded(WindowKind::Start);
@@ -98,7 +106,8 @@ void TestWindowLifetime::showLoadsOnceAndShowsDuringLoad() {
     QCOMPARE(ProbeForm::constructed, 1);
 }
 
-void TestWindowLifetime::unloadTakesTheWindowAwayAtOnce() {
+void TestWindowLifetime::unloadTakesTheWindowAwayAtOnce()
+{
     Show(WindowKind::Main);
     QPointer<Form> main = LoadedWindow(WindowKind::Main);
     Unload(*main);
@@ -112,7 +121,8 @@ void TestWindowLifetime::unloadTakesTheWindowAwayAtOnce() {
     QVERIFY(main.isNull());
 }
 
-void TestWindowLifetime::showAfterUnloadBuildsAFreshWindow() {
+void TestWindowLifetime::showAfterUnloadBuildsAFreshWindow()
+{
     Show(WindowKind::Main);
     ProbeForm* first = Loaded(WindowKind::Main);
     first->setWindowTitle(QStringLiteral("changed at run time"));
@@ -125,7 +135,8 @@ void TestWindowLifetime::showAfterUnloadBuildsAFreshWindow() {
     QCOMPARE(ProbeForm::constructed, 2);
 }
 
-void TestWindowLifetime::unloadFromTheWindowsOwnHandler() {
+void TestWindowLifetime::unloadFromTheWindowsOwnHandler()
+{
     Show(WindowKind::Start);
     QPointer<ProbeForm> start = Loaded(WindowKind::Start);
     start->click([](ProbeForm& self) {
@@ -140,7 +151,8 @@ void TestWindowLifetime::unloadFromTheWindowsOwnHandler() {
     QVERIFY(start.isNull());
 }
 
-void TestWindowLifetime::endRule_data() {
+void TestWindowLifetime::endRule_data()
+{
     QTest::addColumn<bool>("unloadFirst");
     QTest::addColumn<bool>("showAnother");
     QTest::addColumn<bool>("ends");
@@ -150,7 +162,8 @@ void TestWindowLifetime::endRule_data() {
     QTest::newRow("unload the last alone") << true << false << true;
 }
 
-void TestWindowLifetime::endRule() {
+void TestWindowLifetime::endRule()
+{
     QFETCH(bool, unloadFirst);
     QFETCH(bool, showAnother);
     QFETCH(bool, ends);
@@ -179,7 +192,8 @@ void TestWindowLifetime::endRule() {
         QVERIFY(!anyLoadedInBetween);
 }
 
-void TestWindowLifetime::closingThroughTheWindowManagerUnloadsAndEnds() {
+void TestWindowLifetime::closingThroughTheWindowManagerUnloadsAndEnds()
+{
     Show(WindowKind::Start);
     QPointer<ProbeForm> start = Loaded(WindowKind::Start);
     RunEventLoopFor(10);

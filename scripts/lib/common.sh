@@ -8,7 +8,7 @@ build_dir="$repo_root/build"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
-  fonts-noto-core
+  fonts-noto-core fonts-noto-ui-core
   # end-to-end tests on a real display
   xvfb openbox x11-utils xdotool imagemagick libx11-dev libxtst-dev
 )

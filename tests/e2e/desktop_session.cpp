@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -22,7 +23,8 @@ constexpr std::chrono::milliseconds PoliteStopTimeout{3'000};
 
 // NUL-terminated copies that stay alive across fork and exec.
 struct CStrings {
-    explicit CStrings(const QStringList& strings) {
+    explicit CStrings(const QStringList& strings)
+    {
         for (const QString& string : strings)
             storage.push_back(string.toLocal8Bit());
         for (QByteArray& string : storage)
@@ -33,15 +35,24 @@ struct CStrings {
     std::vector<char*> pointers;
 };
 
-bool DisplayNumberTaken(int number) {
-    return QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+// A display number is taken while the server named in its lock file lives,
+// or while its socket exists without a lock. A server that was killed leaves
+// its lock behind; the next server on that number clears it.
+bool DisplayNumberTaken(int number)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (!lock.open(QIODevice::ReadOnly))
+        return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+    bool valid = false;
+    const pid_t owner = lock.readAll().trimmed().toInt(&valid);
+    return !valid || owner <= 0 || kill(owner, 0) == 0 || errno == EPERM;
 }
 
 } // namespace
 
 bool ChildProcess::start(const QString& program, const QStringList& arguments,
-                         const QStringList& environment, const QString& logFile) {
+                         const QStringList& environment, const QString& logFile)
+{
     stop();
     const CStrings argv(QStringList{program} + arguments);
     const CStrings envp(environment);
@@ -75,7 +86,8 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     return true;
 }
 
-bool ChildProcess::running() {
+bool ChildProcess::running()
+{
     if (m_pid == 0 || m_ended)
         return false;
     if (waitpid(m_pid, &m_waitStatus, WNOHANG) == m_pid)
@@ -83,7 +95,8 @@ bool ChildProcess::running() {
     return !m_ended;
 }
 
-QString ChildProcess::howItEnded() const {
+QString ChildProcess::howItEnded() const
+{
     if (m_pid == 0)
         return QStringLiteral("never started");
     if (!m_ended)
@@ -93,11 +106,13 @@ QString ChildProcess::howItEnded() const {
     return QStringLiteral("killed by signal %1").arg(WTERMSIG(m_waitStatus));
 }
 
-bool ChildProcess::exitedWithZero() const {
+bool ChildProcess::exitedWithZero() const
+{
     return m_ended && WIFEXITED(m_waitStatus) && WEXITSTATUS(m_waitStatus) == 0;
 }
 
-void ChildProcess::stop() {
+void ChildProcess::stop()
+{
     if (m_pid == 0)
         return;
     // The group outlives its leader when the leader has started others.
@@ -113,13 +128,15 @@ void ChildProcess::stop() {
 
 DesktopSession::DesktopSession() = default;
 
-DesktopSession::~DesktopSession() {
+DesktopSession::~DesktopSession()
+{
     m_driver.reset();
     m_windowManager.stop();
     m_server.stop();
 }
 
-bool DesktopSession::start() {
+bool DesktopSession::start()
+{
     if (!m_scratch.isValid()) {
         m_error = QStringLiteral("cannot create a scratch folder: %1").arg(m_scratch.errorString());
         return false;
@@ -127,7 +144,8 @@ bool DesktopSession::start() {
     return startServer() && startWindowManager();
 }
 
-bool DesktopSession::startServer() {
+bool DesktopSession::startServer()
+{
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty()) {
         m_error = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
@@ -139,10 +157,14 @@ bool DesktopSession::startServer() {
         if (DisplayNumberTaken(number))
             continue;
         const QString name = QStringLiteral(":%1").arg(number);
-        const QStringList arguments{name, QStringLiteral("-screen"), QStringLiteral("0"),
-                                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+        const QStringList arguments{name,
+                                    QStringLiteral("-screen"),
+                                    QStringLiteral("0"),
+                                    QStringLiteral("1280x1024x24"),
+                                    QStringLiteral("-nolisten"),
                                     QStringLiteral("tcp")};
-        if (!m_server.start(server, arguments, environment, scratchFile(QStringLiteral("Xvfb.log"))))
+        if (!m_server.start(server, arguments, environment,
+                            scratchFile(QStringLiteral("Xvfb.log"))))
             continue;
         // Another server may take the number first; this one then gives up.
         const bool ready = waitUntil([&] {
@@ -163,7 +185,8 @@ bool DesktopSession::startServer() {
     return false;
 }
 
-bool DesktopSession::startWindowManager() {
+bool DesktopSession::startWindowManager()
+{
     const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (manager.isEmpty()) {
         m_error = QStringLiteral("openbox is not installed (Debian package openbox)");
@@ -182,7 +205,8 @@ bool DesktopSession::startWindowManager() {
     return true;
 }
 
-QStringList DesktopSession::programEnvironment() const {
+QStringList DesktopSession::programEnvironment() const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_displayName);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -24,8 +24,8 @@ public:
 
     // Starts the program with the environment given as NAME=value entries.
     // Its output goes to logFile, or to the test's own output when empty.
-    bool start(const QString& program, const QStringList& arguments,
-               const QStringList& environment, const QString& logFile = {});
+    bool start(const QString& program, const QStringList& arguments, const QStringList& environment,
+               const QString& logFile = {});
 
     pid_t pid() const { return m_pid; }
     // True until the process has ended (it is reaped here).

@@ -17,28 +17,54 @@ namespace {
 
 // A window of the program as the window manager sees it.
 struct WindowLook {
+    const char* name;
     QString title;
-    QSize clientSize;
+    QRect designedClientArea; // on the screen, in pixels
 };
 
-const WindowLook MainWindow{QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '),
-                            {753, 530}};
-constexpr QPoint MainWindowDesignedPosition{20, 40};
+const WindowLook StartWindow{
+    "start window", QStringLiteral(u"     قبل أى شىء  "), {314, 224, 157, 88}};
+const WindowLook IntroductionWindow{
+    "introduction window", QStringLiteral("Form2"), {124, 11, 545, 530}};
+const WindowLook MainWindow{"main window",
+                            QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '),
+                            {20, 40, 753, 530}};
+const WindowLook InformationWindow{
+    "information window", QStringLiteral("Form3"), {219, 264, 379, 156}};
 
-// Places in the main window's client area, in pixels.
+// Places to click, in pixels of the client areas.
+constexpr QPoint StartEnterButton{80, 68};
+constexpr QPoint IntroductionEnterPicture{263, 494};
+constexpr QPoint InformationPicture{122, 312};
+constexpr QPoint Banner{190, 78};
 constexpr QPoint FirstListRow{100, 352};
 constexpr QPoint ExitPicture{710, 420};
+constexpr QRect ExitPictureArea{688, 336, 65, 166}; // its part inside the client area
+
+// The user's way through the windows from start-up on: each window and the
+// click in it that leads to the next.
+struct Passage {
+    const WindowLook* window;
+    QPoint click;
+};
+const std::array<Passage, 4> Way{{
+    {&StartWindow, StartEnterButton},
+    {&IntroductionWindow, IntroductionEnterPicture},
+    {&MainWindow, InformationPicture},
+    {&InformationWindow, Banner}, // back to a new main window
+}};
 
 // Three of the markers over the tree's flowers, by list row.
 struct Marker {
     const char* name;
-    QRect rectangle; // in the client area
+    QRect rectangle; // in the main window's client area
 };
 constexpr std::array<Marker, 3> Markers{{
     {"Image7 (row 0, Adam)", {312, 464, 65, 61}},
     {"Image11 (row 1, Job)", {64, 232, 50, 48}},
     {"Image17 (row 2, Abraham)", {312, 200, 67, 55}},
 }};
+constexpr int Adam = 0;
 
 constexpr QRgb RingRed = 0xffff0000;
 constexpr int RingSideCount = 4;
@@ -50,7 +76,8 @@ const QColor OtherApplicationColour{255, 0, 255};
 constexpr QPoint InBothWindows{600, 300}; // root coordinates
 constexpr QPoint InOtherWindowOnly{900, 300};
 
-bool RedAlong(const QImage& image, QPoint from, QPoint step, int count) {
+bool RedAlong(const QImage& image, QPoint from, QPoint step, int count)
+{
     for (QPoint point = from; count-- > 0; point += step) {
         if (image.valid(point) && image.pixel(point) == RingRed)
             return true;
@@ -60,7 +87,8 @@ bool RedAlong(const QImage& image, QPoint from, QPoint step, int count) {
 
 // How many sides of the rectangle show a ring: pure red on one of its
 // midlines within the quarter nearest that side.
-int RingSides(const QImage& image, const QRect& rectangle) {
+int RingSides(const QImage& image, const QRect& rectangle)
+{
     const int middleX = rectangle.center().x();
     const int middleY = rectangle.center().y();
     const int reachX = rectangle.width() / 4;
@@ -71,7 +99,19 @@ int RingSides(const QImage& image, const QRect& rectangle) {
            int(RedAlong(image, {middleX, rectangle.bottom()}, {0, -1}, reachY));
 }
 
-QString DescribeRings(const QImage& image) {
+// True when the marker of that index, and no other, shows its ring.
+bool OnlyRing(const QImage& image, int chosen)
+{
+    for (int i = 0; i < int(Markers.size()); ++i) {
+        const int expected = i == chosen ? RingSideCount : 0;
+        if (RingSides(image, Markers[std::size_t(i)].rectangle) != expected)
+            return false;
+    }
+    return true;
+}
+
+QString DescribeRings(const QImage& image)
+{
     QStringList sides;
     for (const Marker& marker : Markers)
         sides.append(QStringLiteral("%1: %2 of 4 sides red")
@@ -80,11 +120,43 @@ QString DescribeRings(const QImage& image) {
     return sides.join(QStringLiteral("; "));
 }
 
-QString DescribeTrail(const std::vector<QRect>& trail) {
+QString DescribeTrail(const std::vector<QRect>& trail)
+{
     QStringList places;
     for (const QRect& frame : trail)
         places.append(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()));
-    return QStringLiteral("frame positions: ") + places.join(u' ');
+    const QSize size = trail.empty() ? QSize() : trail.front().size();
+    return QStringLiteral("frame (%1x%2) at ").arg(size.width()).arg(size.height()) +
+           places.join(u' ');
+}
+
+// What is wrong with a frame's way out of the screen, or nothing: first right
+// along its row until its right edge meets the screen's, then straight down
+// until its bottom edge has at least passed the screen's (a window manager
+// may keep a part of a window on the screen).
+QString SlideOutFault(const std::vector<QRect>& trail, const QSize& screen)
+{
+    const auto byX = [](const QRect& a, const QRect& b) { return a.x() < b.x(); };
+    const auto byY = [](const QRect& a, const QRect& b) { return a.y() < b.y(); };
+    const QRect start = trail.front();
+    const auto down = std::find_if(trail.begin(), trail.end(),
+                                   [&](const QRect& frame) { return frame.y() != start.y(); });
+    if (down == trail.begin() + 1)
+        return QStringLiteral("it did not move right first");
+    if (!std::is_sorted(trail.begin(), down, byX))
+        return QStringLiteral("it went back left while moving right");
+    const QRect turn = *(down - 1);
+    if (turn.right() < screen.width() - 1)
+        return QStringLiteral("it turned before its right edge met the screen's");
+    if (down == trail.end())
+        return QStringLiteral("it did not move down");
+    if (!std::all_of(down, trail.end(), [&](const QRect& frame) { return frame.x() == turn.x(); }))
+        return QStringLiteral("it moved sideways while moving down");
+    if (!std::is_sorted(down, trail.end(), byY))
+        return QStringLiteral("it went back up while moving down");
+    if (trail.back().bottom() < screen.height())
+        return QStringLiteral("its bottom edge never passed the screen's");
+    return {};
 }
 
 } // namespace
@@ -97,42 +169,47 @@ private slots:
     void init();
     void cleanup();
 
-    void mainWindowAppearsAloneOnTopWithoutActivation();
+    void windowAppearsAloneInAboveBand_data();
+    void windowAppearsAloneInAboveBand();
+    void firstWindowIsNotActivated();
     void anotherApplicationActivatedLaterStaysBelow();
     void choosingProphetRingsHisMarker_data();
     void choosingProphetRingsHisMarker();
+    void informationWindowLeadsBackToFreshMainWindow();
     void exitPictureSlidesWindowOutAndEnds();
+    void closingThroughWindowManagerEndsWithoutSlide_data();
     void closingThroughWindowManagerEndsWithoutSlide();
 
 private:
     XDriver& x() { return m_desktop.driver(); }
     std::vector<ClientWindow> programWindows();
     std::optional<ClientWindow> waitForOnlyWindow(const WindowLook& look);
+    bool reach(const WindowLook& target, ClientWindow& reached);
     void clickIn(const ClientWindow& window, QPoint clientPoint);
-    QImage grabClientArea(const ClientWindow& window);
+    QImage grabClientArea(const ClientWindow& window, const QRect& part = {});
     QString outputFile(const QString& name) const;
 
     DesktopSession m_desktop;
     ChildProcess m_program;
-    ClientWindow m_main;
     WindowId m_otherApplication = 0;
 };
 
-void TestE2eMainWindow::initTestCase() {
+void TestE2eMainWindow::initTestCase()
+{
     QVERIFY2(QFileInfo(QStringLiteral(QELVARAN_PROGRAM)).isExecutable(),
              "the program is not built: " QELVARAN_PROGRAM);
-    QVERIFY2(m_desktop.start(), qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
+    QVERIFY2(m_desktop.start(),
+             qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
 }
 
-// Every case starts the program afresh and follows it to its main window.
-void TestE2eMainWindow::init() {
+// Every case starts the program afresh.
+void TestE2eMainWindow::init()
+{
     QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, m_desktop.programEnvironment()));
-    const std::optional<ClientWindow> main = waitForOnlyWindow(MainWindow);
-    QVERIFY(main);
-    m_main = *main;
 }
 
-void TestE2eMainWindow::cleanup() {
+void TestE2eMainWindow::cleanup()
+{
     if (QTest::currentTestFailed()) {
         QString name = QString::fromLatin1(QTest::currentTestFunction());
         if (QTest::currentDataTag())
@@ -148,7 +225,8 @@ void TestE2eMainWindow::cleanup() {
     m_program.stop();
 }
 
-std::vector<ClientWindow> TestE2eMainWindow::programWindows() {
+std::vector<ClientWindow> TestE2eMainWindow::programWindows()
+{
     std::vector<ClientWindow> windows = x().clientWindows();
     std::erase_if(windows, [this](const ClientWindow& w) { return w.pid != m_program.pid(); });
     return windows;
@@ -156,22 +234,22 @@ std::vector<ClientWindow> TestE2eMainWindow::programWindows() {
 
 // Waits until the program shows exactly one window, the one looked for, and
 // the window manager has done placing it.
-std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLook& look) {
+std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLook& look)
+{
     std::vector<ClientWindow> windows;
     const bool shown = waitUntil([&] {
         windows = programWindows();
         return windows.size() == 1 && windows.front().viewable &&
                windows.front().title == look.title &&
-               windows.front().clientArea.size() == look.clientSize;
+               windows.front().clientArea.size() == look.designedClientArea.size();
     });
-    QStringList seen;
-    for (const ClientWindow& window : windows)
-        seen.append(window.describe());
     if (!shown) {
-        qWarning("Expected the only window \"%s\" with a client area of %dx%d; the program (%s) "
-                 "shows: %s",
-                 qPrintable(look.title), look.clientSize.width(), look.clientSize.height(),
-                 qPrintable(m_program.howItEnded()), qPrintable(seen.join(QStringLiteral("; "))));
+        QStringList seen;
+        for (const ClientWindow& window : windows)
+            seen.append(window.describe());
+        qWarning("Expected the %s alone; the program (%s) shows %d windows: %s", look.name,
+                 qPrintable(m_program.howItEnded()), int(windows.size()),
+                 qPrintable(seen.join(QStringLiteral("; "))));
         return std::nullopt;
     }
     if (!x().syncWithWindowManager())
@@ -179,33 +257,77 @@ std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLoo
     return x().describe(windows.front().id);
 }
 
-void TestE2eMainWindow::clickIn(const ClientWindow& window, QPoint clientPoint) {
+// Follows the user's way from start-up until the target is the program's
+// only window.
+bool TestE2eMainWindow::reach(const WindowLook& target, ClientWindow& reached)
+{
+    for (const Passage& passage : Way) {
+        const std::optional<ClientWindow> window = waitForOnlyWindow(*passage.window);
+        if (!window)
+            return false;
+        if (passage.window == &target) {
+            reached = *window;
+            return true;
+        }
+        clickIn(*window, passage.click);
+    }
+    return false;
+}
+
+void TestE2eMainWindow::clickIn(const ClientWindow& window, QPoint clientPoint)
+{
     x().click(window.clientArea.topLeft() + clientPoint);
 }
 
-QImage TestE2eMainWindow::grabClientArea(const ClientWindow& window) {
-    return x().grab(window.clientArea);
+QImage TestE2eMainWindow::grabClientArea(const ClientWindow& window, const QRect& part)
+{
+    const QRect client(QPoint(0, 0), window.clientArea.size());
+    return x().grab((part.isNull() ? client : part).translated(window.clientArea.topLeft()));
 }
 
-QString TestE2eMainWindow::outputFile(const QString& name) const {
+QString TestE2eMainWindow::outputFile(const QString& name) const
+{
     return QDir(QStringLiteral(QELVARAN_E2E_OUTPUT_DIR)).filePath(name);
 }
 
-void TestE2eMainWindow::mainWindowAppearsAloneOnTopWithoutActivation() {
-    QCOMPARE(x().clientWindows().size(), std::size_t(1));
-    const QRect designed(MainWindowDesignedPosition, MainWindow.clientSize);
-    std::optional<ClientWindow> main;
-    const bool placed = waitUntil([&] {
-        main = x().describe(m_main.id);
-        return main && main->clientArea == designed;
-    });
-    QVERIFY2(placed, qPrintable(main ? main->describe() : QStringLiteral("the window is gone")));
-    QVERIFY2(main->states.contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
-             qPrintable(main->describe()));
-    QVERIFY2(x().activeWindow() != m_main.id, "showing the main window activated it");
+void TestE2eMainWindow::windowAppearsAloneInAboveBand_data()
+{
+    QTest::addColumn<int>("step"); // on the way
+    for (std::size_t step = 0; step < Way.size(); ++step)
+        QTest::newRow(Way[step].window->name) << int(step);
 }
 
-void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow() {
+void TestE2eMainWindow::windowAppearsAloneInAboveBand()
+{
+    QFETCH(int, step);
+    const WindowLook& look = *Way[std::size_t(step)].window;
+
+    ClientWindow window;
+    QVERIFY(reach(look, window));
+    QCOMPARE(x().clientWindows().size(), std::size_t(1));
+    std::optional<ClientWindow> now;
+    const bool placed = waitUntil([&] {
+        now = x().describe(window.id);
+        return now && now->clientArea == look.designedClientArea;
+    });
+    QVERIFY2(placed, qPrintable(now ? now->describe() : QStringLiteral("the window is gone")));
+    QVERIFY2(now->states.contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
+             qPrintable(now->describe()));
+}
+
+// Nothing of the program is active before its first window: whether it is
+// active afterwards is the placement's doing alone.
+void TestE2eMainWindow::firstWindowIsNotActivated()
+{
+    ClientWindow start;
+    QVERIFY(reach(StartWindow, start));
+    QVERIFY2(x().activeWindow() != start.id, "showing the start window activated it");
+}
+
+void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
+{
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
     const QRect patch(InBothWindows, QSize(16, 16));
     const QImage mainAlone = x().grab(patch);
 
@@ -223,53 +345,53 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow() {
     QVERIFY(x().syncWithWindowManager());
 
     const std::vector<WindowId> stacking = x().stackingOrder();
-    const auto main = std::find(stacking.begin(), stacking.end(), m_main.id);
-    const auto other = std::find(stacking.begin(), stacking.end(), m_otherApplication);
-    QVERIFY(main != stacking.end() && other != stacking.end());
-    QVERIFY2(main > other, "the other application's window is stacked above the main window");
+    const auto mainPlace = std::find(stacking.begin(), stacking.end(), main.id);
+    const auto otherPlace = std::find(stacking.begin(), stacking.end(), m_otherApplication);
+    QVERIFY(mainPlace != stacking.end() && otherPlace != stacking.end());
+    QVERIFY2(mainPlace > otherPlace, "the other application's window is stacked above");
 
     // The screen agrees: the other window shows where it is alone, and the
     // main window where both are.
-    QVERIFY(waitUntil(
-        [&] { return x().grab({InOtherWindowOnly, QSize(1, 1)}).pixelColor(0, 0) == OtherApplicationColour; }));
+    QVERIFY(waitUntil([&] {
+        return x().grab({InOtherWindowOnly, QSize(1, 1)}).pixelColor(0, 0) ==
+               OtherApplicationColour;
+    }));
     QCOMPARE(x().grab(patch), mainAlone);
 }
 
-void TestE2eMainWindow::choosingProphetRingsHisMarker_data() {
+void TestE2eMainWindow::choosingProphetRingsHisMarker_data()
+{
     QTest::addColumn<QStringList>("keys"); // pressed after a click on the first row
     QTest::addColumn<int>("chosen");       // index in Markers
     QTest::addColumn<bool>("screenshot");
 
-    QTest::newRow("click on the first row") << QStringList{} << 0 << false;
-    QTest::newRow("Down") << QStringList{QStringLiteral("Down")} << 1 << false;
-    QTest::newRow("Down Down") << QStringList{QStringLiteral("Down"), QStringLiteral("Down")} << 2
-                               << true;
-    QTest::newRow("Down Down Up") << QStringList{QStringLiteral("Down"), QStringLiteral("Down"),
-                                                 QStringLiteral("Up")}
-                                  << 1 << false;
+    const QString down = QStringLiteral("Down");
+    const QString up = QStringLiteral("Up");
+    QTest::newRow("click on the first row") << QStringList{} << Adam << false;
+    QTest::newRow("Down") << QStringList{down} << 1 << false;
+    QTest::newRow("Down Down") << QStringList{down, down} << 2 << true;
+    QTest::newRow("Down Down Up") << QStringList{down, down, up} << 1 << false;
 }
 
-void TestE2eMainWindow::choosingProphetRingsHisMarker() {
+void TestE2eMainWindow::choosingProphetRingsHisMarker()
+{
     QFETCH(QStringList, keys);
     QFETCH(int, chosen);
     QFETCH(bool, screenshot);
 
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
     QImage shot;
     const auto ringsOnly = [&](int marker) {
-        shot = grabClientArea(m_main);
-        for (int i = 0; i < int(Markers.size()); ++i) {
-            const int expected = i == marker ? RingSideCount : 0;
-            if (RingSides(shot, Markers[std::size_t(i)].rectangle) != expected)
-                return false;
-        }
-        return true;
+        shot = grabClientArea(main);
+        return OnlyRing(shot, marker);
     };
 
-    clickIn(m_main, FirstListRow);
-    QVERIFY2(waitUntil([&] { return ringsOnly(0); }), qPrintable(DescribeRings(shot)));
+    clickIn(main, FirstListRow);
+    QVERIFY2(waitUntil([&] { return ringsOnly(Adam); }), qPrintable(DescribeRings(shot)));
     if (!keys.isEmpty()) {
         // The click gave the list the focus; the keys go where the focus is.
-        QVERIFY2(waitUntil([&] { return x().activeWindow() == m_main.id; }),
+        QVERIFY2(waitUntil([&] { return x().activeWindow() == main.id; }),
                  "the click did not activate the main window");
         for (const QString& key : keys)
             x().pressKey(key);
@@ -279,39 +401,75 @@ void TestE2eMainWindow::choosingProphetRingsHisMarker() {
         QVERIFY(shot.save(outputFile(QStringLiteral("e2e-main-window.png"))));
 }
 
-void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds() {
-    x().watchFrame(m_main.id);
-    clickIn(m_main, ExitPicture);
+void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
+{
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
+    clickIn(main, FirstListRow);
+    QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
+    const QImage exitPicture = grabClientArea(main, ExitPictureArea);
+
+    clickIn(main, InformationPicture);
+    const std::optional<ClientWindow> information = waitForOnlyWindow(InformationWindow);
+    QVERIFY(information);
+    clickIn(*information, Banner);
+    const std::optional<ClientWindow> fresh = waitForOnlyWindow(MainWindow);
+    QVERIFY(fresh);
+    QVERIFY(fresh->id != main.id);
+
+    // Once it has drawn itself, it shows no marker: nothing is chosen.
+    QVERIFY(waitUntil([&] { return grabClientArea(*fresh, ExitPictureArea) == exitPicture; }));
+    const QImage shot = grabClientArea(*fresh);
+    QVERIFY2(OnlyRing(shot, -1), qPrintable(DescribeRings(shot)));
+    QVERIFY(m_program.running());
+}
+
+void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
+{
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
+    x().watchFrame(main.id);
+    clickIn(main, ExitPicture);
     QVERIFY2(waitUntil([this] { return !m_program.running(); }),
              "the program still runs after the exit picture was clicked");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 
-    const std::vector<QRect> trail = x().frameTrail(m_main.id);
-    const QRect start = trail.front();
-    const auto turn = std::find_if(trail.begin(), trail.end(),
-                                   [&](const QRect& frame) { return frame.y() != start.y(); });
-    // Right along its row until the right edge meets the screen's, then down.
-    QVERIFY2(turn != trail.begin() + 1 && turn != trail.end(), qPrintable(DescribeTrail(trail)));
-    QVERIFY2(std::is_sorted(trail.begin(), turn,
-                            [](const QRect& a, const QRect& b) { return a.x() < b.x(); }),
-             qPrintable(DescribeTrail(trail)));
-    QVERIFY2((turn - 1)->right() >= x().screenSize().width() - 1, qPrintable(DescribeTrail(trail)));
-    QVERIFY2(std::all_of(turn, trail.end(),
-                         [&](const QRect& frame) { return frame.y() > start.y(); }),
-             qPrintable(DescribeTrail(trail)));
+    const std::vector<QRect> trail = x().frameTrail(main.id);
+    const QString fault = SlideOutFault(trail, x().screenSize());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + DescribeTrail(trail)));
 }
 
-void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide() {
-    x().watchFrame(m_main.id);
-    x().closeWindow(m_main.id);
-    QVERIFY2(waitUntil([this] { return !m_program.running(); }),
+void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide_data()
+{
+    QTest::addColumn<int>("step"); // on the way
+    QTest::newRow("start window") << 0;
+    QTest::newRow("main window") << 2;
+}
+
+// The program ends at once: no other window shows, and the window does not
+// slide away first.
+void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide()
+{
+    QFETCH(int, step);
+    ClientWindow window;
+    QVERIFY(reach(*Way[std::size_t(step)].window, window));
+    x().watchFrame(window.id);
+    x().closeWindow(window.id);
+
+    bool anotherShown = false;
+    QVERIFY2(waitUntil([&] {
+                 for (const ClientWindow& shown : programWindows())
+                     anotherShown = anotherShown || shown.id != window.id;
+                 return !m_program.running();
+             }),
              "the program still runs after its window was closed");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
-
-    const std::vector<QRect> trail = x().frameTrail(m_main.id);
-    QVERIFY2(std::all_of(trail.begin(), trail.end(),
-                         [&](const QRect& frame) { return frame.x() <= trail.front().x(); }),
-             qPrintable(DescribeTrail(trail)));
+    QVERIFY(!anotherShown);
+    const std::vector<QRect> trail = x().frameTrail(window.id);
+    QVERIFY2(
+        std::all_of(trail.begin(), trail.end(),
+                    [&](const QRect& frame) { return frame.topLeft() == trail.front().topLeft(); }),
+        qPrintable(DescribeTrail(trail)));
 }
 
 QTEST_GUILESS_MAIN(TestE2eMainWindow)

@@ -16,7 +16,8 @@ inline constexpr std::chrono::milliseconds PollInterval{20};
 // Polls the condition until it holds or the timeout passes; returns whether it
 // held. The condition is always tested once more at the deadline.
 template <typename Condition>
-bool waitUntil(Condition&& condition, std::chrono::milliseconds timeout = DefaultTimeout) {
+bool waitUntil(Condition&& condition, std::chrono::milliseconds timeout = DefaultTimeout)
+{
     const QDeadlineTimer deadline(timeout);
     for (;;) {
         const bool expired = deadline.hasExpired();

@@ -22,13 +22,15 @@ constexpr long SourcePager = 2;
 // Windows vanish while they are read (the program under test unloads them
 // whenever it likes). Such requests fail and are reported through their
 // results; the default handler would end the test process instead.
-int IgnoreError(Display*, XErrorEvent*) {
+int IgnoreError(Display*, XErrorEvent*)
+{
     return 0;
 }
 
 // Xlib allocations, freed by XFree.
 struct XFreeDeleter {
-    void operator()(void* data) const {
+    void operator()(void* data) const
+    {
         if (data)
             XFree(data);
     }
@@ -40,7 +42,8 @@ struct XImageDeleter {
 };
 
 // The position of the lowest set bit of a visual's colour mask.
-int MaskShift(unsigned long mask) {
+int MaskShift(unsigned long mask)
+{
     int shift = 0;
     while (mask && !(mask & 1)) {
         mask >>= 1;
@@ -49,12 +52,14 @@ int MaskShift(unsigned long mask) {
     return shift;
 }
 
-int Channel(unsigned long pixel, unsigned long mask) {
+int Channel(unsigned long pixel, unsigned long mask)
+{
     const unsigned long maximum = mask >> MaskShift(mask);
     return maximum ? int(((pixel & mask) >> MaskShift(mask)) * 255 / maximum) : 0;
 }
 
-unsigned long PixelOf(const Visual& visual, const QColor& colour) {
+unsigned long PixelOf(const Visual& visual, const QColor& colour)
+{
     const auto part = [](int value, unsigned long mask) {
         const unsigned long maximum = mask >> MaskShift(mask);
         return ((unsigned long)value * maximum / 255) << MaskShift(mask);
@@ -63,9 +68,17 @@ unsigned long PixelOf(const Visual& visual, const QColor& colour) {
            part(colour.blue(), visual.blue_mask);
 }
 
+// A window's rectangle on the screen, its X border included: X gives the
+// border's outer corner as the position but leaves the border out of the size.
+QRect OuterFrame(int x, int y, int width, int height, int borderWidth)
+{
+    return {x, y, width + 2 * borderWidth, height + 2 * borderWidth};
+}
+
 } // namespace
 
-QString ClientWindow::describe() const {
+QString ClientWindow::describe() const
+{
     return QStringLiteral("window 0x%1 \"%2\" pid %3, client area %4,%5 %6x%7, %8, states [%9]")
         .arg(id, 0, 16)
         .arg(title)
@@ -78,7 +91,8 @@ QString ClientWindow::describe() const {
         .arg(states.join(u' '));
 }
 
-std::unique_ptr<XDriver> XDriver::connect(const QString& displayName) {
+std::unique_ptr<XDriver> XDriver::connect(const QString& displayName)
+{
     Display* display = XOpenDisplay(displayName.toLocal8Bit().constData());
     if (!display)
         return nullptr;
@@ -88,7 +102,8 @@ std::unique_ptr<XDriver> XDriver::connect(const QString& displayName) {
 
 XDriver::XDriver(Display* display)
     : m_display(display)
-    , m_root(DefaultRootWindow(display)) {
+    , m_root(DefaultRootWindow(display))
+{
     // Frames are the root's children: their moves come as the root's
     // substructure events.
     XSelectInput(m_display, m_root, SubstructureNotifyMask);
@@ -97,29 +112,33 @@ XDriver::XDriver(Display* display)
     XSync(m_display, False);
 }
 
-XDriver::~XDriver() {
+XDriver::~XDriver()
+{
     XDestroyWindow(m_display, m_syncWindow);
     XCloseDisplay(m_display);
 }
 
-QSize XDriver::screenSize() const {
+QSize XDriver::screenSize() const
+{
     const int screen = DefaultScreen(m_display);
     return {DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
 }
 
-unsigned long XDriver::atom(const char* name) {
+unsigned long XDriver::atom(const char* name)
+{
     return XInternAtom(m_display, name, False);
 }
 
-std::vector<unsigned long> XDriver::windowListProperty(WindowId window, const char* property) {
+std::vector<unsigned long> XDriver::windowListProperty(WindowId window, const char* property)
+{
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False,
-                                          AnyPropertyType, &type, &format, &count, &remaining,
-                                          &data);
+    const int status =
+        XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data);
     const XPointer<unsigned char> owned(data);
     if (status != Success || format != 32)
         return {};
@@ -128,15 +147,16 @@ std::vector<unsigned long> XDriver::windowListProperty(WindowId window, const ch
     return {values, values + count};
 }
 
-QString XDriver::stringProperty(WindowId window, const char* property) {
+QString XDriver::stringProperty(WindowId window, const char* property)
+{
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False,
-                                          AnyPropertyType, &type, &format, &count, &remaining,
-                                          &data);
+    const int status =
+        XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data);
     const XPointer<unsigned char> owned(data);
     if (status != Success || format != 8)
         return {};
@@ -145,7 +165,8 @@ QString XDriver::stringProperty(WindowId window, const char* property) {
                                        : QString::fromLatin1(text, qsizetype(count));
 }
 
-bool XDriver::windowManagerRunning() {
+bool XDriver::windowManagerRunning()
+{
     // The check window names itself in the same property when the manager
     // is really there, not a stale property of one that has gone.
     const auto check = windowListProperty(m_root, "_NET_SUPPORTING_WM_CHECK");
@@ -155,16 +176,19 @@ bool XDriver::windowManagerRunning() {
     return !self.empty() && self.front() == check.front();
 }
 
-bool XDriver::syncWithWindowManager() {
+bool XDriver::syncWithWindowManager()
+{
     // The manager answers a frame extents request by setting the property,
     // after everything that reached it before.
     const Atom extents = atom("_NET_FRAME_EXTENTS");
     XDeleteProperty(m_display, m_syncWindow, extents);
     sendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
-    return waitUntil([&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); });
+    return waitUntil(
+        [&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); });
 }
 
-std::optional<ClientWindow> XDriver::describe(WindowId window) {
+std::optional<ClientWindow> XDriver::describe(WindowId window)
+{
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(m_display, window, &attributes))
         return std::nullopt;
@@ -190,7 +214,8 @@ std::optional<ClientWindow> XDriver::describe(WindowId window) {
     return client;
 }
 
-std::vector<ClientWindow> XDriver::clientWindows() {
+std::vector<ClientWindow> XDriver::clientWindows()
+{
     std::vector<ClientWindow> clients;
     for (const WindowId window : windowListProperty(m_root, "_NET_CLIENT_LIST")) {
         if (auto client = describe(window))
@@ -199,16 +224,19 @@ std::vector<ClientWindow> XDriver::clientWindows() {
     return clients;
 }
 
-std::vector<WindowId> XDriver::stackingOrder() {
+std::vector<WindowId> XDriver::stackingOrder()
+{
     return windowListProperty(m_root, "_NET_CLIENT_LIST_STACKING");
 }
 
-WindowId XDriver::activeWindow() {
+WindowId XDriver::activeWindow()
+{
     const auto active = windowListProperty(m_root, "_NET_ACTIVE_WINDOW");
     return active.empty() ? 0 : active.front();
 }
 
-void XDriver::click(QPoint rootPosition, unsigned button) {
+void XDriver::click(QPoint rootPosition, unsigned button)
+{
     XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootPosition.x(), rootPosition.y(),
                          CurrentTime);
     XTestFakeButtonEvent(m_display, button, True, CurrentTime);
@@ -216,7 +244,8 @@ void XDriver::click(QPoint rootPosition, unsigned button) {
     XSync(m_display, False);
 }
 
-void XDriver::pressKey(const QString& keysym, const QStringList& modifiers) {
+void XDriver::pressKey(const QString& keysym, const QStringList& modifiers)
+{
     const auto keycode = [this](const QString& name) {
         const KeyCode code =
             XKeysymToKeycode(m_display, XStringToKeysym(name.toLatin1().constData()));
@@ -233,13 +262,14 @@ void XDriver::pressKey(const QString& keysym, const QStringList& modifiers) {
     XSync(m_display, False);
 }
 
-QImage XDriver::grab(const QRect& rootRectangle) {
+QImage XDriver::grab(const QRect& rootRectangle)
+{
     const QRect area = rootRectangle & QRect(QPoint(0, 0), screenSize());
     if (area.isEmpty())
         return {};
-    const std::unique_ptr<XImage, XImageDeleter> image(XGetImage(m_display, m_root, area.x(), area.y(),
-                                           unsigned(area.width()), unsigned(area.height()),
-                                           AllPlanes, ZPixmap));
+    const std::unique_ptr<XImage, XImageDeleter> image(
+        XGetImage(m_display, m_root, area.x(), area.y(), unsigned(area.width()),
+                  unsigned(area.height()), AllPlanes, ZPixmap));
     if (!image)
         return {};
     const Visual& visual = *DefaultVisual(m_display, DefaultScreen(m_display));
@@ -255,7 +285,8 @@ QImage XDriver::grab(const QRect& rootRectangle) {
     return result;
 }
 
-void XDriver::sendToRoot(WindowId window, const char* messageType, std::vector<long> data) {
+void XDriver::sendToRoot(WindowId window, const char* messageType, std::vector<long> data)
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -263,21 +294,23 @@ void XDriver::sendToRoot(WindowId window, const char* messageType, std::vector<l
     event.xclient.format = 32;
     for (std::size_t i = 0; i < data.size() && i < 5; ++i)
         event.xclient.data.l[i] = data[i];
-    XSendEvent(m_display, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(m_display, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(m_display, False);
 }
 
-void XDriver::closeWindow(WindowId window) {
+void XDriver::closeWindow(WindowId window)
+{
     sendToRoot(window, "_NET_CLOSE_WINDOW", {CurrentTime, SourcePager});
 }
 
-void XDriver::activateWindow(WindowId window) {
+void XDriver::activateWindow(WindowId window)
+{
     sendToRoot(window, "_NET_ACTIVE_WINDOW", {SourcePager, CurrentTime, 0});
 }
 
 WindowId XDriver::createPlainWindow(const QRect& rootRectangle, const QColor& colour,
-                                    const QString& title) {
+                                    const QString& title)
+{
     const Visual& visual = *DefaultVisual(m_display, DefaultScreen(m_display));
     const Window window = XCreateSimpleWindow(
         m_display, m_root, rootRectangle.x(), rootRectangle.y(), unsigned(rootRectangle.width()),
@@ -306,12 +339,14 @@ WindowId XDriver::createPlainWindow(const QRect& rootRectangle, const QColor& co
     return window;
 }
 
-void XDriver::destroyWindow(WindowId window) {
+void XDriver::destroyWindow(WindowId window)
+{
     XDestroyWindow(m_display, window);
     XSync(m_display, False);
 }
 
-void XDriver::watchFrame(WindowId client) {
+void XDriver::watchFrame(WindowId client)
+{
     // The frame is the client's ancestor that is a child of the root.
     WindowId frame = client;
     for (;;) {
@@ -331,28 +366,39 @@ void XDriver::watchFrame(WindowId client) {
     if (!XGetWindowAttributes(m_display, frame, &attributes))
         return;
     m_watchedFrames[frame] = client;
-    m_frameTrails[client] = {QRect(attributes.x, attributes.y, attributes.width, attributes.height)};
+    m_frameTrails[client] = {OuterFrame(attributes.x, attributes.y, attributes.width,
+                                        attributes.height, attributes.border_width)};
 }
 
-std::vector<QRect> XDriver::frameTrail(WindowId client) {
+std::vector<QRect> XDriver::frameTrail(WindowId client)
+{
     readEvents();
     const auto found = m_frameTrails.find(client);
     return found == m_frameTrails.end() ? std::vector<QRect>{} : found->second;
 }
 
-void XDriver::readEvents() {
+void XDriver::readEvents()
+{
     XSync(m_display, False);
     while (XPending(m_display)) {
         XEvent event;
         XNextEvent(m_display, &event);
+        // Where a frame goes once it is off the screen is no longer the
+        // window's way.
+        if (event.type == UnmapNotify || event.type == DestroyNotify) {
+            m_watchedFrames.erase(event.xany.type == UnmapNotify ? event.xunmap.window
+                                                                 : event.xdestroywindow.window);
+            continue;
+        }
         if (event.type != ConfigureNotify)
             continue;
         const auto watched = m_watchedFrames.find(event.xconfigure.window);
         if (watched == m_watchedFrames.end())
             continue;
+        const QRect frame =
+            OuterFrame(event.xconfigure.x, event.xconfigure.y, event.xconfigure.width,
+                       event.xconfigure.height, event.xconfigure.border_width);
         std::vector<QRect>& trail = m_frameTrails[watched->second];
-        const XConfigureEvent& moved = event.xconfigure;
-        const QRect frame(moved.x, moved.y, moved.width, moved.height);
         if (trail.empty() || trail.back() != frame)
             trail.push_back(frame);
     }

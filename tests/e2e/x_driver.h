@@ -97,7 +97,7 @@ private:
     _XDisplay* m_display;
     WindowId m_root;
     WindowId m_syncWindow = 0;
-    std::map<WindowId, WindowId> m_watchedFrames; // frame -> client
+    std::map<WindowId, WindowId> m_watchedFrames;         // frame -> client
     std::map<WindowId, std::vector<QRect>> m_frameTrails; // by client
 };
 

@@ -256,4 +256,17 @@ void PaintPanelOutline(QImage& canvas) {
     painter.drawPath(panel);
 }
 
+void PaintBaseLine(QImage& canvas)
+{
+    // The boxes stand on the ground strip; their soft shadows would dim its
+    // base line, which runs along rows 535 to 538 under both of them.
+    const QLineF baseLine(204, 537, 469, 537);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(226, 18, 14), kPanelLineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(baseLine);
+    painter.setPen(QPen(QColor(255, 110, 96, 120), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(baseLine);
+}
+
 } // namespace artwork::tree

@@ -181,7 +181,7 @@ QPolygonF RightBoxTopFace() {
 }
 
 QPolygonF RightBoxSideFace() {
-    return QPolygonF({{676, 350}, {752, 295}, {752, 480}, {676, 535}});
+    return QPolygonF({{676, 350}, {752, 295}, {752, 480}, {676, 534}});
 }
 
 void PaintGlassBoxes(QImage& canvas) {

@@ -17,6 +17,45 @@ const QString kBlessing = QString::fromUtf8("صلى الله عليه وسلم")
 constexpr QPointF kNameCentre{687, 86};
 constexpr QPointF kBlessingCentre{687, 50};
 
+// A four-pointed twinkle of light.
+QPainterPath TwinkleShape(QPointF centre, qreal reach) {
+    const qreal waist = reach * 0.16;
+    QPainterPath star;
+    star.moveTo(centre + QPointF(0, -reach));
+    star.quadTo(centre + QPointF(waist, -waist), centre + QPointF(reach, 0));
+    star.quadTo(centre + QPointF(waist, waist), centre + QPointF(0, reach));
+    star.quadTo(centre + QPointF(-waist, waist), centre + QPointF(-reach, 0));
+    star.quadTo(centre + QPointF(-waist, -waist), centre + QPointF(0, -reach));
+    return star;
+}
+
+// Small white twinkles in a lilac glow among the rays.
+void PaintTwinkles(QImage& canvas) {
+    struct Twinkle {
+        QPointF centre;
+        qreal reach;
+    };
+    constexpr Twinkle kTwinkles[] = {
+        {{598, 30}, 7}, {{588, 148}, 5}, {{735, 170}, 6}, {{560, 70}, 4}, {{660, 165}, 4},
+    };
+    QImage glow = NewLayer();
+    {
+        QPainter painter(&glow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Twinkle& twinkle : kTwinkles) {
+            painter.fillPath(TwinkleShape(twinkle.centre, twinkle.reach * 1.3),
+                             QColor(170, 120, 225, 200));
+        }
+    }
+    Blur(glow, 2);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(0, 0, glow);
+    for (const Twinkle& twinkle : kTwinkles) {
+        painter.fillPath(TwinkleShape(twinkle.centre, twinkle.reach), QColor(255, 255, 255));
+    }
+}
+
 void PaintHalo(QImage& canvas) {
     QImage layer = NewLayer();
     {
@@ -90,6 +129,7 @@ void PaintBlessing(QImage& canvas) {
 } // namespace
 
 void PaintEmblem(QImage& canvas) {
+    PaintTwinkles(canvas);
     PaintHalo(canvas);
     {
         QPainter painter(&canvas);

@@ -53,9 +53,9 @@ const NamedFlower kNamedFlowers[] = {
 
 // Room left between the marker's ellipse and what is painted inside it: the ring's width
 // and a little air. A soft shadow may reach a little closer, under the ring's inner edge.
-constexpr qreal kRingClearance = 5.0;
-constexpr qreal kShadowClearance = 3.0;
-constexpr qreal kNameClearance = 6.5;
+constexpr qreal kRingClearance = 6.0;
+constexpr qreal kShadowClearance = 4.0;
+constexpr qreal kNameClearance = 7.0;
 // A flower may be drawn a little wider than tall, as if tilted toward the viewer.
 constexpr qreal kMostStretch = 1.3;
 constexpr qreal kStarNamePixelSize = 15.0;

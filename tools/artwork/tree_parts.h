@@ -21,7 +21,7 @@ inline constexpr QRectF kLeftBoxFrontFace{63, 339, 178, 184};
 inline constexpr QRectF kLeftBoxGlass{66, 344, 172, 169};
 QPolygonF RightBoxTopFace();
 QPolygonF RightBoxSideFace();
-inline constexpr QRectF kRightBoxFrontFace{424, 350, 252, 185};
+inline constexpr QRectF kRightBoxFrontFace{424, 350, 252, 184};
 inline constexpr QRectF kRightBoxGlass{427, 355, 244, 169};
 
 // The emblem of the Prophet Muhammad in the upper right corner.
@@ -34,6 +34,8 @@ void PaintEmblemRays(QImage& canvas);
 void PaintGround(QImage& canvas);
 void PaintTree(QImage& canvas);
 void PaintPanelOutline(QImage& canvas);
+// The red base line of the ground strip once more, over the boxes' shadows.
+void PaintBaseLine(QImage& canvas);
 void PaintGlassBoxes(QImage& canvas);
 void PaintNamedFlowers(QImage& canvas);
 void PaintEmblem(QImage& canvas);

@@ -15,6 +15,7 @@ QImage DrawTreePicture() {
     tree::PaintTree(canvas);
     tree::PaintPanelOutline(canvas);
     tree::PaintGlassBoxes(canvas);
+    tree::PaintBaseLine(canvas);
     tree::PaintNamedFlowers(canvas);
     tree::PaintEmblem(canvas);
     return canvas;

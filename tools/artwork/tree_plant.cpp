@@ -1,29 +1,17 @@
-// The tree: a trunk rising from the ground between the glass boxes, branches reaching left,
-// up and right to the prophets' flowers, bark, leaves, leaves lettered with further names,
-// and three small flowers on the branch toward the emblem.
+// The tree: a trunk rising from the ground between the glass boxes, boughs reaching left,
+// up and right to the prophets' flowers, leaves before and behind the wood, leaves lettered
+// with further names, and three small flowers on the bough toward the emblem.
 #include "tree_common.h"
 #include "tree_flowers.h"
 #include "tree_parts.h"
+#include "tree_plant_parts.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <span>
 #include <vector>
 
 namespace artwork::tree {
 namespace {
-
-// A point of a branch's middle line and the branch's width there.
-struct Knot {
-    qreal x;
-    qreal y;
-    qreal width;
-};
-
-using Branch = std::vector<Knot>;
 
 // The trunk and, from the foot, the roots over the ground; then the boughs, each starting
 // inside the wood it grows from.
@@ -111,369 +99,31 @@ const std::vector<Branch> kBoughs = {
     {{490, 132, 4.5}, {496, 148, 3.5}, {500, 160, 2.5}},
 };
 
-// A leaf lettered with a name that belongs on the tree: a revealed book or a virtue.
-struct NamedLeaf {
-    QPointF stalk;
-    qreal degrees;
-    const char* name;
-};
-
+// Names that belong on the tree: the revealed books and virtues of faith.
 const NamedLeaf kNamedLeaves[] = {
     {{170, 206}, 192, "التوراة"},     {{104, 178}, 168, "الصبر"},  {{196, 196}, 8, "الإنجيل"},
     {{262, 250}, 196, "صحف إبراهيم"}, {{168, 150}, 8, "الزبور"},   {{440, 214}, 350, "التقوى"},
     {{452, 62}, 8, "القرآن"},         {{548, 56}, 350, "الإيمان"}, {{500, 160}, 12, "الإحسان"},
 };
 
-const QPointF kLight = QPointF(-0.6, -0.8);
+// Leaves behind the wood are a shade darker.
+constexpr int kBehindDarkening = 125;
 
-struct Sample {
-    QPointF point;
-    QPointF normal;
-    qreal width;
-};
-
-QPointF KnotPoint(const Knot& knot) {
-    return {knot.x, knot.y};
-}
-
-QPointF Normalised(QPointF v) {
-    const qreal length = std::hypot(v.x(), v.y());
-    return length > 0 ? v / length : QPointF(1, 0);
-}
-
-qreal Dot(QPointF a, QPointF b) {
-    return a.x() * b.x() + a.y() * b.y();
-}
-
-// Samples about every 1.5 pixels along a Catmull-Rom curve through the knots.
-std::vector<Sample> SampleBranch(const Branch& knots) {
-    const int count = static_cast<int>(knots.size());
-    auto at = [&](int i) {
-        if (i < 0) {
-            return 2 * KnotPoint(knots[0]) - KnotPoint(knots[1]);
-        }
-        if (i >= count) {
-            return 2 * KnotPoint(knots[count - 1]) - KnotPoint(knots[count - 2]);
-        }
-        return KnotPoint(knots[i]);
-    };
-    std::vector<Sample> samples;
-    for (int i = 0; i + 1 < count; ++i) {
-        const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        const QPointF a = 2 * p1, b = p2 - p0, c = 2 * p0 - 5 * p1 + 4 * p2 - p3,
-                      d = -p0 + 3 * p1 - 3 * p2 + p3;
-        const int steps = std::max(2, static_cast<int>(std::ceil(QLineF(p1, p2).length() / 1.5)));
-        const bool last = i + 2 == count;
-        for (int s = 0; s < steps + (last ? 1 : 0); ++s) {
-            const qreal t = static_cast<qreal>(s) / steps;
-            const QPointF point = 0.5 * (a + b * t + c * t * t + d * t * t * t);
-            const QPointF tangent = Normalised(0.5 * (b + 2 * c * t + 3 * d * t * t));
-            const qreal width = knots[i].width + (knots[i + 1].width - knots[i].width) * t;
-            samples.push_back({point, QPointF(-tangent.y(), tangent.x()), width});
-        }
-    }
-    return samples;
-}
-
-// Half a circle of points around `centre`, from `from` turning through `through`.
-void AddCap(QPolygonF& outline, QPointF centre, QPointF from, QPointF through, qreal radius) {
-    for (int k = 1; k < 8; ++k) {
-        const qreal angle = M_PI * k / 8;
-        outline << centre + (from * std::cos(angle) + through * std::sin(angle)) * radius;
+// Two leaves in five grow behind the wood, the others before it.
+void SplitLeaves(const std::vector<Leaf>& leaves, std::vector<Leaf>& behind,
+                 std::vector<Leaf>& before) {
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        (i % 5 < 2 ? behind : before).push_back(leaves[i]);
     }
 }
 
-// The outline of a branch at `widthFactor` of its width, shifted toward the light by
-// `shift` of its width: nested outlines shade the wood like a lit cylinder.
-QPainterPath BranchOutline(const std::vector<Sample>& samples, qreal widthFactor, qreal shift) {
-    QPolygonF left, right;
-    std::vector<QPointF> centres;
-    for (const Sample& sample : samples) {
-        const QPointF centre =
-            sample.point + sample.normal * Dot(sample.normal, kLight) * shift * sample.width;
-        const qreal half = sample.width * widthFactor / 2;
-        left << centre + sample.normal * half;
-        right << centre - sample.normal * half;
-        centres.push_back(centre);
+QPainterPath WoodShape(const std::vector<BranchSamples>& wood) {
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (const BranchSamples& samples : wood) {
+        shape.addPath(BranchOutline(samples, 1.0, 0.0));
     }
-    const Sample& first = samples.front();
-    const Sample& last = samples.back();
-    QPolygonF outline = left;
-    const QPointF lastTangent(last.normal.y(), -last.normal.x());
-    AddCap(outline, centres.back(), last.normal, lastTangent, last.width * widthFactor / 2);
-    for (auto it = right.crbegin(); it != right.crend(); ++it) {
-        outline << *it;
-    }
-    const QPointF firstTangent(first.normal.y(), -first.normal.x());
-    AddCap(outline, centres.front(), -first.normal, -firstTangent, first.width * widthFactor / 2);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(outline);
-    path.closeSubpath();
-    return path;
-}
-
-std::vector<std::vector<Sample>> SampleAll(std::span<const Branch> branches) {
-    std::vector<std::vector<Sample>> all;
-    for (const Branch& branch : branches) {
-        all.push_back(SampleBranch(branch));
-    }
-    return all;
-}
-
-void FillOutlines(QImage& layer, const std::vector<std::vector<Sample>>& branches,
-                  qreal widthFactor, qreal shift, QColor color) {
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& samples : branches) {
-        painter.fillPath(BranchOutline(samples, widthFactor, shift), color);
-    }
-}
-
-// Fine strokes along the grain, dark furrows and pale ridges, and a few knots on the trunk.
-void PaintBark(QPainter& painter, const std::vector<std::vector<Sample>>& branches) {
-    Random random(4409);
-    for (const auto& samples : branches) {
-        qreal area = 0;
-        for (const Sample& sample : samples) {
-            area += sample.width * 1.5;
-        }
-        const int strokes = static_cast<int>(area / 14);
-        for (int i = 0; i < strokes; ++i) {
-            const auto index = static_cast<std::size_t>(random.Uniform(0, samples.size() - 1));
-            const Sample& sample = samples[index];
-            const QPointF tangent(sample.normal.y(), -sample.normal.x());
-            const QPointF start =
-                sample.point + sample.normal * random.Uniform(-0.48, 0.48) * sample.width;
-            const qreal length = random.Uniform(0.3, 1.0) * std::min(18.0, 3 + sample.width * 0.4);
-            const QPointF bend = sample.normal * random.Uniform(-0.8, 0.8);
-            QPainterPath stroke;
-            stroke.moveTo(start);
-            stroke.quadTo(start + tangent * length * 0.5 + bend, start + tangent * length);
-            const bool furrow = random.Chance(0.62);
-            const QColor color = furrow ? QColor(40, 20, 8, int(random.Uniform(70, 150)))
-                                        : QColor(226, 176, 120, int(random.Uniform(40, 100)));
-            painter.setPen(QPen(color, random.Uniform(0.5, 1.1), Qt::SolidLine, Qt::RoundCap));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(stroke);
-        }
-    }
-    constexpr QPointF kKnots[] = {{322, 300}, {357, 262}, {328, 410}, {366, 455}};
-    for (const QPointF& knot : kKnots) {
-        painter.setPen(QPen(QColor(50, 24, 8, 170), 1.0));
-        painter.setBrush(QColor(70, 36, 14, 150));
-        painter.drawEllipse(knot, 3.5, 5.5);
-        painter.setPen(QPen(QColor(210, 160, 110, 90), 0.8));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(knot, 5.5, 8.0);
-    }
-}
-
-// Brown wood with a lit side, a soft highlight and bark.
-void PaintWood(QImage& layer, const std::vector<std::vector<Sample>>& branches) {
-    QImage wood = NewLayer();
-    FillOutlines(wood, branches, 1.0, 0.0, QColor(66, 36, 16));
-    QImage shading = NewLayer();
-    FillOutlines(shading, branches, 0.82, 0.1, QColor(112, 66, 32));
-    FillOutlines(shading, branches, 0.5, 0.22, QColor(150, 96, 52));
-    FillOutlines(shading, branches, 0.16, 0.32, QColor(204, 152, 98));
-    Blur(shading, 2);
-    QPainter painter(&wood);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.drawImage(0, 0, shading);
-    PaintBark(painter, branches);
-    painter.end();
-    QPainter onto(&layer);
-    onto.drawImage(0, 0, wood);
-}
-
-struct Leaf {
-    QPointF stalk;
-    qreal degrees;
-    qreal length;
-    qreal width;
-    qreal bend;
-    QColor color;
-};
-
-QPainterPath LeafShape(qreal length, qreal width, qreal bend) {
-    QPainterPath leaf;
-    leaf.moveTo(0, 0);
-    leaf.cubicTo(length * 0.22, -width * 0.62 + bend * 0.4, length * 0.7, -width * 0.5 + bend,
-                 length, bend);
-    leaf.cubicTo(length * 0.7, width * 0.5 + bend, length * 0.22, width * 0.62 + bend * 0.4, 0, 0);
-    leaf.closeSubpath();
-    return leaf;
-}
-
-QTransform LeafTransform(const Leaf& leaf) {
-    QTransform transform;
-    transform.translate(leaf.stalk.x(), leaf.stalk.y());
-    transform.rotate(leaf.degrees);
-    return transform;
-}
-
-void PaintLeaf(QPainter& painter, const Leaf& leaf) {
-    painter.save();
-    painter.setTransform(LeafTransform(leaf), true);
-    const QPainterPath shape = LeafShape(leaf.length, leaf.width, leaf.bend);
-    QLinearGradient across(0, -leaf.width / 2, 0, leaf.width / 2);
-    across.setColorAt(0.0, leaf.color.lighter(145));
-    across.setColorAt(0.48, leaf.color);
-    across.setColorAt(0.52, leaf.color.darker(115));
-    across.setColorAt(1.0, leaf.color.darker(150));
-    painter.setPen(QPen(WithAlpha(leaf.color.darker(200), 150), 0.6));
-    painter.setBrush(across);
-    painter.drawPath(shape);
-    // The midrib and a few side veins.
-    const QColor vein = WithAlpha(leaf.color.lighter(175), 170);
-    painter.setPen(QPen(vein, 0.7, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath midrib;
-    midrib.moveTo(-2, 0);
-    midrib.quadTo(leaf.length * 0.5, leaf.bend * 0.6, leaf.length * 0.93, leaf.bend * 0.95);
-    painter.drawPath(midrib);
-    painter.setPen(QPen(WithAlpha(vein, 95), 0.5, Qt::SolidLine, Qt::RoundCap));
-    for (int k = 1; k <= 3; ++k) {
-        const qreal x = leaf.length * (0.18 + 0.2 * k);
-        const qreal y = leaf.bend * (x / leaf.length);
-        painter.drawLine(QPointF(x - leaf.length * 0.12, y), QPointF(x, y - leaf.width * 0.34));
-        painter.drawLine(QPointF(x - leaf.length * 0.12, y), QPointF(x, y + leaf.width * 0.34));
-    }
-    painter.restore();
-}
-
-QColor LeafColour(Random& random, qreal shade) {
-    const int hue = static_cast<int>(random.Uniform(68, 140));
-    const int saturation = static_cast<int>(random.Uniform(130, 230));
-    const int value = static_cast<int>(random.Uniform(95, 200) * shade);
-    return QColor::fromHsv(hue, saturation, std::min(255, value));
-}
-
-Leaf MakeLeaf(Random& random, QPointF stalk, qreal degrees, qreal shortest, qreal longest) {
-    const qreal length = random.Uniform(shortest, longest);
-    return {stalk,
-            degrees,
-            length,
-            length * random.Uniform(0.34, 0.5),
-            random.Uniform(-2.5, 2.5),
-            LeafColour(random, 1.0)};
-}
-
-qreal Heading(const Sample& sample) {
-    return std::atan2(-sample.normal.x(), sample.normal.y()) * 180 / M_PI;
-}
-
-// Leaves close along every bough, pointing on toward its tip, small sprays here and there,
-// and a tuft at the tip.
-std::vector<Leaf> GrowLeaves(const std::vector<std::vector<Sample>>& boughs) {
-    Random random(5507);
-    std::vector<Leaf> leaves;
-    for (const auto& samples : boughs) {
-        qreal side = 1.0;
-        qreal untilNext = random.Uniform(2, 6);
-        for (const Sample& sample : samples) {
-            untilNext -= 1.5;
-            if (untilNext > 0 || sample.width > 24) {
-                continue;
-            }
-            untilNext = random.Uniform(3.0, 5.5);
-            side = -side;
-            const QPointF edge = sample.point - side * sample.normal * sample.width * 0.35;
-            const qreal heading = Heading(sample);
-            leaves.push_back(
-                MakeLeaf(random, edge, heading + side * random.Uniform(25, 75), 12, 21));
-            if (random.Chance(0.3)) {
-                const QPointF other = sample.point + side * sample.normal * sample.width * 0.35;
-                leaves.push_back(
-                    MakeLeaf(random, other, heading - side * random.Uniform(25, 75), 11, 19));
-            }
-            if (random.Chance(0.07)) {
-                // A spray: a short twig of three leaves standing out from the bough.
-                const qreal out = heading + side * random.Uniform(40, 70);
-                const qreal radians = out * M_PI / 180;
-                const QPointF end = edge + QPointF(std::cos(radians), std::sin(radians)) * 8;
-                for (int k = -1; k <= 1; ++k) {
-                    leaves.push_back(MakeLeaf(random, end, out + k * 35, 12, 18));
-                }
-            }
-        }
-        const qreal heading = Heading(samples.back());
-        for (int k = -3; k <= 3; ++k) {
-            leaves.push_back(MakeLeaf(random, samples.back().point,
-                                      heading + k * 24 + random.Uniform(-8, 8), 13, 21));
-        }
-    }
-    return leaves;
-}
-
-// Muted leaves scattered around the boughs, softened as if further back: the depth of the
-// crown behind the branches.
-void PaintCanopy(QImage& layer, const std::vector<std::vector<Sample>>& boughs) {
-    Random random(6619);
-    QImage canopy = NewLayer();
-    {
-        QPainter painter(&canopy);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const auto& samples : boughs) {
-            const int count = static_cast<int>(samples.size() / 3);
-            for (int i = 0; i < count; ++i) {
-                const auto index = static_cast<std::size_t>(random.Uniform(0, samples.size() - 1));
-                const Sample& sample = samples[index];
-                const QPointF spot = sample.point + sample.normal * random.Uniform(-26, 26) +
-                                     QPointF(random.Uniform(-6, 6), random.Uniform(-6, 6));
-                Leaf leaf = MakeLeaf(random, spot, random.Uniform(0, 360), 12, 22);
-                leaf.color = QColor::fromHsv(static_cast<int>(random.Uniform(80, 150)),
-                                             static_cast<int>(random.Uniform(90, 170)),
-                                             static_cast<int>(random.Uniform(110, 190)));
-                PaintLeaf(painter, leaf);
-            }
-        }
-    }
-    Blur(canopy, 1);
-    QPainter painter(&layer);
-    painter.setOpacity(0.55);
-    painter.drawImage(0, 0, canopy);
-}
-
-void PaintLeaves(QImage& layer, std::span<const Leaf> leaves, qreal shade) {
-    QPainterPath shadow;
-    shadow.setFillRule(Qt::WindingFill);
-    for (const Leaf& leaf : leaves) {
-        shadow.addPath(LeafTransform(leaf).map(LeafShape(leaf.length, leaf.width, leaf.bend)));
-    }
-    PaintShadow(layer, shadow, QPointF(2.5, 3.5), 2, QColor(30, 20, 30, 80));
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (Leaf leaf : leaves) {
-        leaf.color = leaf.color.darker(static_cast<int>(100 / shade));
-        PaintLeaf(painter, leaf);
-    }
-}
-
-// A broad pale leaf whose lettering reads upright whichever way the leaf points.
-void PaintNamedLeaf(QImage& layer, const NamedLeaf& named) {
-    const QString name = QString::fromUtf8(named.name);
-    const QPainterPath text = CentredTextPath(name, CalligraphyFont(14, true));
-    const QRectF ink = text.boundingRect();
-    Leaf leaf{named.stalk, named.degrees,       ink.width() + 24, ink.height() + 10,
-              0,           QColor(150, 200, 90)};
-    PaintLeaves(layer, std::span<const Leaf>(&leaf, 1), 1.0);
-    const qreal radians = named.degrees * M_PI / 180;
-    const QPointF middle =
-        named.stalk + QPointF(std::cos(radians), std::sin(radians)) * leaf.length * 0.52;
-    qreal upright = named.degrees;
-    while (upright > 90) {
-        upright -= 180;
-    }
-    while (upright < -90) {
-        upright += 180;
-    }
-    QTransform place;
-    place.translate(middle.x(), middle.y());
-    place.rotate(upright);
-    PaintLettering(layer, place.map(text), QColor(70, 22, 40), QColor(236, 250, 210, 210), 2.5);
+    return shape;
 }
 
 void PaintSmallFlowers(QImage& layer) {
@@ -485,24 +135,18 @@ void PaintSmallFlowers(QImage& layer) {
 } // namespace
 
 void PaintTree(QImage& canvas) {
-    const auto trunk = SampleAll(kTrunkAndRoots);
-    const auto boughs = SampleAll(kBoughs);
-    auto wood = trunk;
+    const std::vector<BranchSamples> boughs = SampleBranches(kBoughs);
+    std::vector<BranchSamples> wood = SampleBranches(kTrunkAndRoots);
     wood.insert(wood.end(), boughs.begin(), boughs.end());
-    const std::vector<Leaf> leaves = GrowLeaves(boughs);
-    const auto middle = leaves.begin() + static_cast<std::ptrdiff_t>(leaves.size() * 2 / 5);
+    std::vector<Leaf> behind, before;
+    SplitLeaves(GrowLeaves(boughs), behind, before);
 
     QImage layer = NewLayer();
-    QPainterPath woodShape;
-    woodShape.setFillRule(Qt::WindingFill);
-    for (const auto& samples : wood) {
-        woodShape.addPath(BranchOutline(samples, 1.0, 0.0));
-    }
     PaintCanopy(layer, boughs);
-    PaintShadow(layer, woodShape, QPointF(5, 6), 4, QColor(40, 20, 30, 100));
-    PaintLeaves(layer, std::span<const Leaf>(leaves.begin(), middle), 1.25);
+    PaintShadow(layer, WoodShape(wood), QPointF(5, 6), 4, QColor(40, 20, 30, 100));
+    PaintLeaves(layer, behind, kBehindDarkening);
     PaintWood(layer, wood);
-    PaintLeaves(layer, std::span<const Leaf>(middle, leaves.end()), 1.0);
+    PaintLeaves(layer, before, 100);
     for (const NamedLeaf& named : kNamedLeaves) {
         PaintNamedLeaf(layer, named);
     }

@@ -47,14 +47,16 @@ constexpr std::array<Rectangle, 25> MarkerRectangles{{
     {9240, 0, 2025, 2340},   // Image31, Muhammad
 }};
 
-QString FromContent(std::u16string_view text) {
+QString FromContent(std::u16string_view text)
+{
     return QStringView(text.data(), qsizetype(text.size())).toString();
 }
 
 } // namespace
 
 Form1::Form1()
-    : Form(WindowKind::Main, Frame::Fixed, 300, 600, 11295, 7950) {
+    : Form(WindowKind::Main, Frame::Fixed, 300, 600, 11295, 7950)
+{
     setWindowTitle(QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
     setWindowIcon(ApplicationIcon());
 
@@ -86,6 +88,9 @@ Form1::Form1()
     place(List1, 1080, 5160, 2415, 2460);
     List1->setFont(DesignFont(9.75f));
     SetColors(*List1, SystemColor::Highlight, SystemColor::Menu);
+    // The list's background already is the highlight colour; the chosen row
+    // stands out in reverse.
+    SetSelectionColors(*List1, SystemColor::Menu, SystemColor::Highlight);
 
     setTabOrder(Text1, List1);
 
@@ -99,7 +104,8 @@ Form1::Form1()
 }
 
 ImageControl* Form1::addImage(int number, float left, float top, float width, float height,
-                              bool visible) {
+                              bool visible)
+{
     const QString name = QStringLiteral("Image%1").arg(number);
     auto* image = new ImageControl(this, name);
     place(image, left, top, width, height);
@@ -110,13 +116,15 @@ ImageControl* Form1::addImage(int number, float left, float top, float width, fl
     return image;
 }
 
-void Form1::formLoad() {
+void Form1::formLoad()
+{
     PlaceOnTopKeepingGeometry(*this);
     for (const ProphetEntry& entry : ProphetCatalogue)
         List1->addItem(FromContent(entry.Label));
 }
 
-void Form1::list1Click() {
+void Form1::list1Click()
+{
     Image2->hide();
     Image3->show();
     Image4->show();
@@ -128,31 +136,37 @@ void Form1::list1Click() {
         marker(number)->setVisible(number == MarkerNumber(entry->Marker));
 }
 
-void Form1::image3Click() {
+void Form1::image3Click()
+{
     Text1->setFontSize(Text1->fontSize() + 4.0f);
 }
 
-void Form1::image4Click() {
+void Form1::image4Click()
+{
     Text1->setFontSize(Text1->fontSize() - 3.0f);
 }
 
-void Form1::image5Click() {
+void Form1::image5Click()
+{
     Show(WindowKind::Information);
     Unload(*this);
 }
 
-void Form1::image6Click() {
+void Form1::image6Click()
+{
     SlideWindow(*this, 650);
 }
 
-void Form1::text1KeyPress(std::int16_t& keyAscii) {
+void Form1::text1KeyPress(std::int16_t& keyAscii)
+{
     constexpr std::int16_t CtrlV = 22;
     constexpr std::int16_t CtrlC = 3;
     if (keyAscii == CtrlV || keyAscii == CtrlC)
         keyAscii = 0;
 }
 
-void Form1::text1MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/) {
+void Form1::text1MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
     constexpr int RightButton = 2;
     if (button == RightButton)
         Text1->setSelectionLength(0);

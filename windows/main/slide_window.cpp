@@ -26,7 +26,8 @@ constexpr int StepsWithoutProgress = 8;
 class ProgressWatch {
 public:
     // Returns true when the position has not passed its best for too long.
-    bool stalled(float position) {
+    bool stalled(float position)
+    {
         if (m_steps == 0 || position > m_best) {
             m_best = position;
             m_withoutProgress = 0;
@@ -45,7 +46,8 @@ private:
 
 } // namespace
 
-void Form1::SlideWindow(Form& window, std::int16_t step) {
+void Form1::SlideWindow(Form& window, std::int16_t step)
+{
     // With no positive step the window would never reach its limits.
     if (step <= 0)
         return;

@@ -1,0 +1,26 @@
+// A box that shows a picture at its inner top-left corner, inside a flat
+// one-pixel border, and reports left-button clicks.
+#pragma once
+
+#include <QLabel>
+
+namespace qelvaran {
+
+class PictureBox : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* window, const QString& name);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace qelvaran

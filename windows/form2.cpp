@@ -1,0 +1,57 @@
+#include "form2.h"
+
+#include "fonts.h"
+#include "introduction_text.h"
+#include "picture_box.h"
+#include "pictures.h"
+#include "system_colors.h"
+#include "text_box.h"
+#include "window_lifetime.h"
+
+namespace qelvaran {
+
+Form2::Form2()
+    : Form(WindowKind::Introduction, Frame::None, 1860, 165, 8175, 7950)
+{
+    setWindowTitle(QStringLiteral("Form2"));
+    SetColors(*this, SystemColor::Window, SystemColor::WindowText);
+    setAutoFillBackground(true);
+
+    // Built from the bottom up: the Enter picture lies over the text.
+    Text1 = new TextBox(this, QStringLiteral("Text1"));
+    place(Text1, 0, 0, 8175, 7935);
+    Text1->setFont(DesignFont(13.5f));
+    Text1->setCentred();
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Disabled, yet readable: the text keeps its menu colour, not the grey of
+    // disabled controls.
+    SetColors(*Text1, SystemColor::WindowFrame, SystemColor::Menu);
+    Text1->setCursor(Qt::SizeAllCursor);
+    Text1->viewport()->setCursor(Qt::SizeAllCursor);
+    Text1->setEnabled(false);
+    Text1->setText(QStringLiteral("Text1"));
+
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    place(Picture1, 3240, 6960, 1410, 900);
+    SetColors(*Picture1, SystemColor::Window, SystemColor::WindowText);
+    Picture1->setPixmap(LoadPicture(QStringLiteral("Form2_Picture1.gif")));
+    Picture1->setAccessibleName(QStringLiteral(u"دخول"));
+
+    connect(Picture1, &PictureBox::clicked, this, &Form2::picture1Click);
+}
+
+void Form2::formLoad()
+{
+    PlaceOnTopKeepingGeometry(*this);
+    const std::u16string text = ComposeIntroductionText();
+    Text1->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
+void Form2::picture1Click()
+{
+    Show(WindowKind::Main);
+    Unload(*this);
+}
+
+} // namespace qelvaran

@@ -1,0 +1,42 @@
+#include "form3.h"
+
+#include "image_control.h"
+#include "pictures.h"
+#include "window_lifetime.h"
+
+namespace qelvaran {
+
+Form3::Form3()
+    : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
+{
+    setWindowTitle(QStringLiteral("Form3"));
+
+    // Built from the bottom up. Image1, a copy of the banner, stands wholly
+    // above the client area and is never seen.
+    Image1 = new ImageControl(this, QStringLiteral("Image1"));
+    place(Image1, 840, -3720, 5700, 2340);
+    Image1->setPicture(LoadPicture(QStringLiteral("Form3_Image1.jpg")));
+
+    // One pixel wider than the window: its last column is cut off.
+    Image2 = new ImageControl(this, QStringLiteral("Image2"));
+    place(Image2, 0, 0, 5700, 2340);
+    Image2->setPicture(LoadPicture(QStringLiteral("Form3_Image2.bmp")));
+    Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
+
+    connect(Image2, &ImageControl::clicked, this, &Form3::image2Click);
+}
+
+void Form3::formLoad()
+{
+    PlaceOnTopKeepingGeometry(*this);
+}
+
+void Form3::image2Click()
+{
+    // Unload first: between the two steps no window is loaded, and the
+    // program goes on because it only ends once control is back in its loop.
+    Unload(*this);
+    Show(WindowKind::Main);
+}
+
+} // namespace qelvaran

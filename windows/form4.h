@@ -1,0 +1,26 @@
+// The start window: a line of remembrance and the Enter button, which opens
+// the introduction window and closes this one.
+#pragma once
+
+#include "form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace qelvaran {
+
+class Form4 : public Form {
+    Q_OBJECT
+
+public:
+    Form4();
+    void formLoad() override;
+
+private:
+    void command1Click();
+
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+
+} // namespace qelvaran
