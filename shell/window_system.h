@@ -1,13 +1,21 @@
 // Small services of the window system that the toolkit does not offer.
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace qelvaran {
 
 // Handles every pending event without waiting for new ones.
 void ProcessPendingEvents();
 
-// Returns once the window system has carried out every request made so far
-// (a move, for example), so that it is on the screen before the next one.
-void SyncWithWindowSystem();
+// Makes a move of a top-level window (done by `move`) and returns once the
+// window system has reported where the window now stands, so that the move is
+// on the screen and the window's geometry is current before the next one.
+// A window manager moves windows on its own time and may place them elsewhere
+// than asked; waiting for its answer is bounded. Only the window system's own
+// events are handled meanwhile, so no handler of the program runs.
+void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
 
 } // namespace qelvaran

@@ -210,10 +210,11 @@ void TestSlideWindow::secondSlideInsideTheFirst()
         QTest::mouseClick(Image(6), Qt::LeftButton, {}, QPoint(20, 80));
         whereTheInnerSlideEnded = window->pos();
     });
+    MoveRecorder recorder(window);
     Main().SlideWindow(*window, Step);
-    QVERIFY(!IsLoaded(*window));
+    QVERIFY(window.isNull() || !IsLoaded(*window));
     QVERIFY(!whereTheInnerSlideEnded.isNull());
-    QCOMPARE(window->pos(), whereTheInnerSlideEnded);
+    QCOMPARE(recorder.positions.last(), whereTheInnerSlideEnded);
     RunEventLoopFor(20);
     QVERIFY(m_ends > 0);
 }
@@ -235,9 +236,11 @@ void TestSlideWindow::unloadDuringTheSlideEndsIt()
     };
     QTimer::singleShot(0, window, closeLater);
     Main().SlideWindow(*window, Step);
-    QVERIFY(!IsLoaded(*window));
-    QCOMPARE(window->pos(), whereItWasUnloaded);
-    QVERIFY(window->pos() != QPoint(20, 40));
+    // The window may already be gone; nothing moved it after its unload.
+    QVERIFY(window.isNull() || !IsLoaded(*window));
+    QVERIFY(!recorder.positions.isEmpty());
+    QCOMPARE(recorder.positions.last(), whereItWasUnloaded);
+    QCOMPARE(steps, 4);
 }
 
 void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()

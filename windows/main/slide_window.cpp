@@ -63,8 +63,8 @@ void Form1::SlideWindow(Form& window, std::int16_t step)
             return;
         if (right.stalled(sliding->leftTwips()))
             break;
-        sliding->setLeftTwips(sliding->leftTwips() + stepTwips);
-        SyncWithWindowSystem();
+        MoveAndWaitForWindowSystem(
+            *sliding, [&] { sliding->setLeftTwips(sliding->leftTwips() + stepTwips); });
     }
 
     ProgressWatch down;
@@ -74,8 +74,8 @@ void Form1::SlideWindow(Form& window, std::int16_t step)
             return;
         if (down.stalled(sliding->topTwips()))
             break;
-        sliding->setTopTwips(sliding->topTwips() + stepTwips);
-        SyncWithWindowSystem();
+        MoveAndWaitForWindowSystem(*sliding,
+                                   [&] { sliding->setTopTwips(sliding->topTwips() + stepTwips); });
     }
 
     Unload(*sliding);
