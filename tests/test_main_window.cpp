@@ -46,6 +46,7 @@ private slots:
     void controlRectangles_data();
     void controlRectangles();
     void geometryIsKeptThroughThePlacement();
+    void picturesAsShown();
     void stacking_data();
     void stacking();
     void chooseByClick_data();
@@ -175,6 +176,33 @@ void TestMainWindow::geometryIsKeptThroughThePlacement()
     QCOMPARE(window.after, window.before);
     QCOMPARE(window.geometry(), QRect(20, 40, 753, 530));
     QVERIFY(window.listFilledWhileVisible);
+}
+
+void TestMainWindow::picturesAsShown()
+{
+    // A new main window shows the tree, the lid, the information and the exit pictures.
+    int shown = 0;
+    for (int number = 1; number <= 31; ++number)
+        shown += Image(number)->isVisibleTo(MainWindow()) && !Image(number)->picture().isNull();
+    QCOMPARE(shown, 4);
+
+    const QImage tree = Image(1)->picture().toImage();
+    ClickRow(0);
+    const QImage screen = MainWindow()->grab().toImage();
+    QCOMPARE(screen.size(), QSize(753, 530));
+    // Adam's marker circles his flower in red; around the ring the tree shows.
+    const QRect adam(312, 464, 65, 61);
+    const int middle = adam.center().y();
+    bool ringFound = false;
+    for (int x = adam.left(); x < adam.left() + 6; ++x)
+        ringFound |= screen.pixel(x, middle) == qRgb(255, 0, 0);
+    QVERIFY(ringFound);
+    QCOMPARE(screen.pixel(adam.topLeft()), tree.pixel(adam.topLeft()));
+    QCOMPARE(screen.pixel(adam.bottomRight()), tree.pixel(adam.bottomRight()));
+    // No box around a picture button: its transparent corner shows the tree.
+    QCOMPARE(screen.pixel(64, 273), tree.pixel(64, 273));
+    // The bottom row of the window is row 529 of the tree.
+    QCOMPARE(screen.pixel(300, 529), tree.pixel(300, 529));
 }
 
 void TestMainWindow::stacking_data()

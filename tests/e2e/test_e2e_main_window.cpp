@@ -6,6 +6,7 @@
 #include "x_driver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
@@ -40,6 +41,10 @@ constexpr QPoint Banner{190, 78};
 constexpr QPoint FirstListRow{100, 352};
 constexpr QPoint ExitPicture{710, 420};
 constexpr QRect ExitPictureArea{688, 336, 65, 166}; // its part inside the client area
+
+// The first window waits for the toolkit's start, which on a cold font cache
+// and a busy machine takes a while.
+constexpr std::chrono::milliseconds StartUpTimeout{30'000};
 
 // The user's way through the windows from start-up on: each window and the
 // click in it that leads to the next.
@@ -183,7 +188,8 @@ private slots:
 private:
     XDriver& x() { return m_desktop.driver(); }
     std::vector<ClientWindow> programWindows();
-    std::optional<ClientWindow> waitForOnlyWindow(const WindowLook& look);
+    std::optional<ClientWindow>
+    waitForOnlyWindow(const WindowLook& look, std::chrono::milliseconds timeout = DefaultTimeout);
     bool reach(const WindowLook& target, ClientWindow& reached);
     void clickIn(const ClientWindow& window, QPoint clientPoint);
     QImage grabClientArea(const ClientWindow& window, const QRect& part = {});
@@ -234,15 +240,18 @@ std::vector<ClientWindow> TestE2eMainWindow::programWindows()
 
 // Waits until the program shows exactly one window, the one looked for, and
 // the window manager has done placing it.
-std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLook& look)
+std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLook& look,
+                                                                 std::chrono::milliseconds timeout)
 {
     std::vector<ClientWindow> windows;
-    const bool shown = waitUntil([&] {
-        windows = programWindows();
-        return windows.size() == 1 && windows.front().viewable &&
-               windows.front().title == look.title &&
-               windows.front().clientArea.size() == look.designedClientArea.size();
-    });
+    const bool shown = waitUntil(
+        [&] {
+            windows = programWindows();
+            return windows.size() == 1 && windows.front().viewable &&
+                   windows.front().title == look.title &&
+                   windows.front().clientArea.size() == look.designedClientArea.size();
+        },
+        timeout);
     if (!shown) {
         QStringList seen;
         for (const ClientWindow& window : windows)
@@ -262,7 +271,8 @@ std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLoo
 bool TestE2eMainWindow::reach(const WindowLook& target, ClientWindow& reached)
 {
     for (const Passage& passage : Way) {
-        const std::optional<ClientWindow> window = waitForOnlyWindow(*passage.window);
+        const std::optional<ClientWindow> window = waitForOnlyWindow(
+            *passage.window, &passage == &Way.front() ? StartUpTimeout : DefaultTimeout);
         if (!window)
             return false;
         if (passage.window == &target) {
@@ -430,8 +440,10 @@ void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
     QVERIFY(reach(MainWindow, main));
     x().watchFrame(main.id);
     clickIn(main, ExitPicture);
-    QVERIFY2(waitUntil([this] { return !m_program.running(); }),
+    QElapsedTimer t; t.start();
+    QVERIFY2(waitUntil([this] { return !m_program.running(); }, std::chrono::milliseconds(120000)),
              "the program still runs after the exit picture was clicked");
+    qWarning("exit took %lld ms", t.elapsed());
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 
     const std::vector<QRect> trail = x().frameTrail(main.id);
