@@ -4,6 +4,8 @@
 // stacked higher gets the click.
 #pragma once
 
+#include "left_click.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,7 +31,7 @@ protected:
 
 private:
     QPixmap m_picture;
-    bool m_pressed = false;
+    LeftClick m_click;
 };
 
 } // namespace qelvaran

@@ -2,6 +2,8 @@
 // one-pixel border, and reports left-button clicks.
 #pragma once
 
+#include "left_click.h"
+
 #include <QLabel>
 
 namespace qelvaran {
@@ -20,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    LeftClick m_click;
 };
 
 } // namespace qelvaran
