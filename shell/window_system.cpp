@@ -1,10 +1,12 @@
 #include "window_system.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #if defined(QELVARAN_HAVE_XCB) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -16,9 +18,9 @@ namespace qelvaran {
 
 namespace {
 
-// Round trips to the window system before giving up on hearing of a move:
-// ample for a window manager on a busy machine, short enough never to hang.
-constexpr int MostRoundTrips = 2000;
+// How long to wait for the window system to report a move: ample for a
+// window manager on a busy machine, short enough never to hold up the slide.
+constexpr int LongestWaitMilliseconds = 100;
 
 // Returns once the X server has handled every request sent so far.
 void RoundTrip()
@@ -32,12 +34,16 @@ void RoundTrip()
 #endif
 }
 
+// Notices the window system's report of a move. The report reaches the
+// system window (the widget learns of its own moves at once, when asked).
 class MoveWatch : public QObject {
 public:
     explicit MoveWatch(QWidget& window)
-        : m_window(&window)
+        : m_widget(&window)
+        , m_window(window.windowHandle())
     {
-        window.installEventFilter(this);
+        if (m_window)
+            m_window->installEventFilter(this);
     }
     ~MoveWatch() override
     {
@@ -45,19 +51,21 @@ public:
             m_window->removeEventFilter(this);
     }
     bool moved() const { return m_moved; }
-    bool windowGone() const { return m_window.isNull() || !m_window->isVisible(); }
+    bool windowGone() const
+    {
+        return m_widget.isNull() || !m_widget->isVisible() || m_window.isNull();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The toolkit reports the move it was asked for at once; the window
-        // system's report comes as a spontaneous event.
         if (watched == m_window && event->type() == QEvent::Move && event->spontaneous())
             m_moved = true;
         return false;
     }
 
 private:
-    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_window;
     bool m_moved = false;
 };
 
@@ -68,17 +76,19 @@ void ProcessPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
+bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
 {
     MoveWatch watch(window);
     const QPoint before = window.pos();
     move();
     if (window.pos() == before)
-        return; // nothing asked of the window system
-    for (int trip = 0; trip < MostRoundTrips && !watch.moved() && !watch.windowGone(); ++trip) {
+        return true; // nothing was asked of the window system
+    const QDeadlineTimer deadline(LongestWaitMilliseconds);
+    while (!watch.moved() && !watch.windowGone() && !deadline.hasExpired()) {
         RoundTrip();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    return watch.moved();
 }
 
 } // namespace qelvaran

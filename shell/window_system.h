@@ -14,8 +14,9 @@ void ProcessPendingEvents();
 // window system has reported where the window now stands, so that the move is
 // on the screen and the window's geometry is current before the next one.
 // A window manager moves windows on its own time and may place them elsewhere
-// than asked; waiting for its answer is bounded. Only the window system's own
-// events are handled meanwhile, so no handler of the program runs.
-void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
+// than asked, or leave a move unanswered; waiting for its answer is bounded.
+// Only the window system's own events are handled meanwhile, so no handler of
+// the program runs. Returns false when no answer came.
+bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
 
 } // namespace qelvaran

@@ -6,7 +6,6 @@
 #include "x_driver.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
@@ -45,6 +44,10 @@ constexpr QRect ExitPictureArea{688, 336, 65, 166}; // its part inside the clien
 // The first window waits for the toolkit's start, which on a cold font cache
 // and a busy machine takes a while.
 constexpr std::chrono::milliseconds StartUpTimeout{30'000};
+
+// The slide takes as many steps as the window manager allows, each waiting
+// for its answer: this bounds a hang, not the slide's pace.
+constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
 
 // The user's way through the windows from start-up on: each window and the
 // click in it that leads to the next.
@@ -440,10 +443,8 @@ void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
     QVERIFY(reach(MainWindow, main));
     x().watchFrame(main.id);
     clickIn(main, ExitPicture);
-    QElapsedTimer t; t.start();
-    QVERIFY2(waitUntil([this] { return !m_program.running(); }, std::chrono::milliseconds(120000)),
+    QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
              "the program still runs after the exit picture was clicked");
-    qWarning("exit took %lld ms", t.elapsed());
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 
     const std::vector<QRect> trail = x().frameTrail(main.id);

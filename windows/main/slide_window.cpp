@@ -13,23 +13,26 @@
 #include "window_system.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace qelvaran {
 
 namespace {
 
 // A window manager may keep a window on the screen however far it is asked to
-// move it; the slide would then never reach its limit. A phase ends when the
-// window has not got any further for this many steps in a row.
+// move it, or not answer a move at all; the slide would then never reach its
+// limit. A phase ends when the window has not got any further for this many
+// steps in a row.
 constexpr int StepsWithoutProgress = 8;
 
 class ProgressWatch {
 public:
     // Returns true when the position has not passed its best for too long.
-    bool stalled(float position)
+    // A move the window system never confirmed is no progress either.
+    bool stalled(float position, bool lastMoveConfirmed)
     {
-        if (m_steps == 0 || position > m_best) {
-            m_best = position;
+        if (m_steps == 0 || (lastMoveConfirmed && position > m_best)) {
+            m_best = std::max(m_best, position);
             m_withoutProgress = 0;
         } else {
             ++m_withoutProgress;
@@ -44,6 +47,41 @@ private:
     int m_withoutProgress = 0;
 };
 
+using Test = bool (*)(const Form&);
+using Getter = float (Form::*)() const;
+using Setter = void (Form::*)(float);
+
+// One phase: while the test holds, handle the pending events, then move the
+// window one step along. Returns false when the window was unloaded meanwhile.
+bool RunPhase(const QPointer<Form>& sliding, float step, Test unfinished, Getter position,
+              Setter setPosition)
+{
+    ProgressWatch progress;
+    bool lastMoveConfirmed = true;
+    while (unfinished(*sliding)) {
+        ProcessPendingEvents();
+        // A handler run during the step may have unloaded the window.
+        if (!sliding || !IsLoaded(*sliding))
+            return false;
+        if (progress.stalled((*sliding.*position)(), lastMoveConfirmed))
+            return true;
+        lastMoveConfirmed = MoveAndWaitForWindowSystem(
+            *sliding, [&] { (*sliding.*setPosition)((*sliding.*position)() + step); });
+    }
+    return true;
+}
+
+bool RightEdgeShortOfScreen(const Form& window)
+{
+    return window.widthTwips() + window.leftTwips() < ScreenWidthTwips(window);
+}
+
+// Top minus height: the window goes on until it is one height out of sight.
+bool NotFarEnoughBelow(const Form& window)
+{
+    return window.topTwips() - window.heightTwips() < ScreenHeightTwips(window);
+}
+
 } // namespace
 
 void Form1::SlideWindow(Form& window, std::int16_t step)
@@ -53,31 +91,11 @@ void Form1::SlideWindow(Form& window, std::int16_t step)
         return;
     const auto stepTwips = static_cast<float>(step);
     const QPointer<Form> sliding(&window);
-    // A handler run during a step may unload the window; then the slide is over.
-    const auto stillLoaded = [&sliding] { return sliding && IsLoaded(*sliding); };
-
-    ProgressWatch right;
-    while (sliding->widthTwips() + sliding->leftTwips() < ScreenWidthTwips(*sliding)) {
-        ProcessPendingEvents();
-        if (!stillLoaded())
-            return;
-        if (right.stalled(sliding->leftTwips()))
-            break;
-        MoveAndWaitForWindowSystem(
-            *sliding, [&] { sliding->setLeftTwips(sliding->leftTwips() + stepTwips); });
-    }
-
-    ProgressWatch down;
-    while (sliding->topTwips() - sliding->heightTwips() < ScreenHeightTwips(*sliding)) {
-        ProcessPendingEvents();
-        if (!stillLoaded())
-            return;
-        if (down.stalled(sliding->topTwips()))
-            break;
-        MoveAndWaitForWindowSystem(*sliding,
-                                   [&] { sliding->setTopTwips(sliding->topTwips() + stepTwips); });
-    }
-
+    if (!RunPhase(sliding, stepTwips, RightEdgeShortOfScreen, &Form::leftTwips,
+                  &Form::setLeftTwips))
+        return;
+    if (!RunPhase(sliding, stepTwips, NotFarEnoughBelow, &Form::topTwips, &Form::setTopTwips))
+        return;
     Unload(*sliding);
 }
 
