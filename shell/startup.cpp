@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "fonts.h"
+#include "product_info.h"
 #include "window_lifetime.h"
 
 #include <QApplication>
@@ -14,6 +15,12 @@ int RunSystem(int argc, char** argv)
     Q_UNUSED(argc);
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
+    // The class of every window (WM_CLASS on X11) and the desktop entry the
+    // desktop matches the windows to come from these.
+    QApplication::setApplicationName(product::ApplicationName.toString());
+    QApplication::setApplicationVersion(product::ApplicationVersion.toString());
+    QApplication::setOrganizationName(product::OrganizationName.toString());
+    QApplication::setDesktopFileName(product::DesktopFileName.toString());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     InstallEndRule();

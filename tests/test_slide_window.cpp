@@ -83,6 +83,8 @@ private slots:
     void handlersRunDuringTheSlide();
     void secondSlideInsideTheFirst();
     void unloadDuringTheSlideEndsIt();
+    void windowDestroyedWhileTheSlideWaits();
+    void unloadWhileTheWindowSystemAnswersAMove();
     void windowManagerThatKeepsTheWindowOnScreen();
     void exitPictureEndsTheProgram();
 
@@ -241,6 +243,65 @@ void TestSlideWindow::unloadDuringTheSlideEndsIt()
     QVERIFY(!recorder.positions.isEmpty());
     QCOMPARE(recorder.positions.last(), whereItWasUnloaded);
     QCOMPARE(steps, 4);
+}
+
+// Runs the action at the next pass of event handling, wherever events are
+// handled: in a step of the slide, or while a move waits for the window system.
+void AtTheNextPass(QObject* context, const std::function<void()>& action)
+{
+    QMetaObject::invokeMethod(context, action, Qt::QueuedConnection);
+}
+
+void TestSlideWindow::windowDestroyedWhileTheSlideWaits()
+{
+    // Posted events are handled while a move waits for the window system, the
+    // deletion of an unloaded window among them: here the window is closed
+    // there and its deletion handled, as when a second slide started inside
+    // the wait ends. The first slide must not touch the window afterwards.
+    QPointer<Form> window = MainWindow();
+    QObject context;
+    AtTheNextPass(&context, [&] {     // the first step of the slide
+        AtTheNextPass(&context, [&] { // the wait for its move
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    });
+    Main().SlideWindow(*window, Step);
+    QVERIFY(window.isNull());
+    QVERIFY(!AnyWindowLoaded());
+    RunEventLoopFor(20);
+    QVERIFY(m_ends > 0);
+}
+
+void TestSlideWindow::unloadWhileTheWindowSystemAnswersAMove()
+{
+    // Closed from the window system's report of the third move, while the
+    // slide waits for it: the slide stops there and touches the window no more.
+    class CloseOnThirdMove : public QObject {
+    public:
+        explicit CloseOnThirdMove(Form* window)
+            : m_window(window)
+        {
+            window->windowHandle()->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Move && event->spontaneous() && ++moves == 3 && m_window)
+                m_window->close();
+            return false;
+        }
+        int moves = 0;
+
+    private:
+        QPointer<Form> m_window;
+    };
+    QPointer<Form> window = MainWindow();
+    CloseOnThirdMove closer(window);
+    MoveRecorder recorder(window);
+    Main().SlideWindow(*window, Step);
+    QCOMPARE(closer.moves, 3);
+    QCOMPARE(recorder.positions.size(), 3); // no move after the close
+    QVERIFY(window.isNull() || !IsLoaded(*window));
 }
 
 void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()

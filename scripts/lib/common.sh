@@ -11,6 +11,10 @@ packages=(
   fonts-noto-core fonts-noto-ui-core
   # end-to-end tests on a real display
   xvfb openbox x11-utils xdotool imagemagick libx11-dev libxtst-dev
+  # installing and packaging: the metadata validators and the Debian package
+  desktop-file-utils appstream dpkg-dev file
+  # the Windows resources and Win32 call, checked with MinGW's tools and headers
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
 )
 
 as_root() {

@@ -35,17 +35,26 @@ struct CStrings {
     std::vector<char*> pointers;
 };
 
+// The process that holds a display number's lock file, 0 when none does.
+pid_t LockHolder(int number)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    bool valid = false;
+    const pid_t holder = lock.readAll().trimmed().toInt(&valid);
+    return valid ? holder : 0;
+}
+
 // A display number is taken while the server named in its lock file lives,
 // or while its socket exists without a lock. A server that was killed leaves
 // its lock behind; the next server on that number clears it.
 bool DisplayNumberTaken(int number)
 {
-    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
-    if (!lock.open(QIODevice::ReadOnly))
+    if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
         return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
-    bool valid = false;
-    const pid_t owner = lock.readAll().trimmed().toInt(&valid);
-    return !valid || owner <= 0 || kill(owner, 0) == 0 || errno == EPERM;
+    const pid_t holder = LockHolder(number);
+    return holder <= 0 || kill(holder, 0) == 0 || errno == EPERM;
 }
 
 } // namespace
@@ -166,17 +175,19 @@ bool DesktopSession::startServer()
         if (!m_server.start(server, arguments, environment,
                             scratchFile(QStringLiteral("Xvfb.log"))))
             continue;
-        // Another server may take the number first; this one then gives up.
-        const bool ready = waitUntil([&] {
-            if (!m_server.running())
-                return true;
-            m_driver = XDriver::connect(name);
+        // Another server may take the number first (another test run, say);
+        // this one then gives up. The display is ours once our server's
+        // process holds the lock and accepts connections.
+        const auto serving = [&] {
+            if (LockHolder(number) == m_server.pid())
+                m_driver = XDriver::connect(name);
             return m_driver != nullptr;
-        });
-        if (ready && m_driver) {
+        };
+        if (waitUntil([&] { return serving() || !m_server.running(); }) && m_driver) {
             m_displayName = name;
             return true;
         }
+        m_driver.reset();
         m_server.stop();
     }
     m_error = QStringLiteral("Xvfb did not start on any display from :%1 on (its log: %2)")

@@ -62,6 +62,13 @@ const std::array<Passage, 4> Way{{
     {&InformationWindow, Banner}, // back to a new main window
 }};
 
+int StepTo(const WindowLook& window)
+{
+    const auto found = std::find_if(
+        Way.begin(), Way.end(), [&](const Passage& passage) { return passage.window == &window; });
+    return int(found - Way.begin());
+}
+
 // Three of the markers over the tree's flowers, by list row.
 struct Marker {
     const char* name;
@@ -73,6 +80,9 @@ constexpr std::array<Marker, 3> Markers{{
     {"Image17 (row 2, Abraham)", {312, 200, 67, 55}},
 }};
 constexpr int Adam = 0;
+constexpr int Job = 1;
+constexpr int Abraham = 2;
+constexpr int NoMarker = -1;
 
 constexpr QRgb RingRed = 0xffff0000;
 constexpr int RingSideCount = 4;
@@ -107,7 +117,8 @@ int RingSides(const QImage& image, const QRect& rectangle)
            int(RedAlong(image, {middleX, rectangle.bottom()}, {0, -1}, reachY));
 }
 
-// True when the marker of that index, and no other, shows its ring.
+// True when the marker of that index, and no other, shows its ring (none
+// for NoMarker).
 bool OnlyRing(const QImage& image, int chosen)
 {
     for (int i = 0; i < int(Markers.size()); ++i) {
@@ -257,10 +268,12 @@ std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLoo
         timeout);
     if (!shown) {
         QStringList seen;
-        for (const ClientWindow& window : windows)
+        for (const ClientWindow& window : x().clientWindows())
             seen.append(window.describe());
-        qWarning("Expected the %s alone; the program (%s) shows %d windows: %s", look.name,
-                 qPrintable(m_program.howItEnded()), int(windows.size()),
+        qWarning("Expected the %s alone; the program (pid %lld): %s; the window manager: %s; "
+                 "the desktop shows %d windows: %s",
+                 look.name, qint64(m_program.pid()), qPrintable(m_program.howItEnded()),
+                 x().windowManagerRunning() ? "running" : "gone", int(seen.size()),
                  qPrintable(seen.join(QStringLiteral("; "))));
         return std::nullopt;
     }
@@ -381,9 +394,9 @@ void TestE2eMainWindow::choosingProphetRingsHisMarker_data()
     const QString down = QStringLiteral("Down");
     const QString up = QStringLiteral("Up");
     QTest::newRow("click on the first row") << QStringList{} << Adam << false;
-    QTest::newRow("Down") << QStringList{down} << 1 << false;
-    QTest::newRow("Down Down") << QStringList{down, down} << 2 << true;
-    QTest::newRow("Down Down Up") << QStringList{down, down, up} << 1 << false;
+    QTest::newRow("Down") << QStringList{down} << Job << false;
+    QTest::newRow("Down Down") << QStringList{down, down} << Abraham << true;
+    QTest::newRow("Down Down Up") << QStringList{down, down, up} << Job << false;
 }
 
 void TestE2eMainWindow::choosingProphetRingsHisMarker()
@@ -433,7 +446,7 @@ void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
     // Once it has drawn itself, it shows no marker: nothing is chosen.
     QVERIFY(waitUntil([&] { return grabClientArea(*fresh, ExitPictureArea) == exitPicture; }));
     const QImage shot = grabClientArea(*fresh);
-    QVERIFY2(OnlyRing(shot, -1), qPrintable(DescribeRings(shot)));
+    QVERIFY2(OnlyRing(shot, NoMarker), qPrintable(DescribeRings(shot)));
     QVERIFY(m_program.running());
 }
 
@@ -455,8 +468,8 @@ void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
 void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide_data()
 {
     QTest::addColumn<int>("step"); // on the way
-    QTest::newRow("start window") << 0;
-    QTest::newRow("main window") << 2;
+    QTest::newRow("start window") << StepTo(StartWindow);
+    QTest::newRow("main window") << StepTo(MainWindow);
 }
 
 // The program ends at once: no other window shows, and the window does not

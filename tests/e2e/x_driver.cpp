@@ -179,12 +179,17 @@ bool XDriver::windowManagerRunning()
 bool XDriver::syncWithWindowManager()
 {
     // The manager answers a frame extents request by setting the property,
-    // after everything that reached it before.
+    // after everything that reached it before. The second request follows
+    // the events caused by what the manager itself did before the first.
     const Atom extents = atom("_NET_FRAME_EXTENTS");
-    XDeleteProperty(m_display, m_syncWindow, extents);
-    sendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
-    return waitUntil(
-        [&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); });
+    for (int round = 0; round < 2; ++round) {
+        XDeleteProperty(m_display, m_syncWindow, extents);
+        sendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
+        if (!waitUntil(
+                [&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); }))
+            return false;
+    }
+    return true;
 }
 
 std::optional<ClientWindow> XDriver::describe(WindowId window)

@@ -47,7 +47,8 @@ public:
     // True once an EWMH window manager has announced itself on the root.
     bool windowManagerRunning();
     // Returns once the window manager has handled everything sent to it so
-    // far (false if it did not answer in time).
+    // far, and the events its own requests caused (false if it did not
+    // answer in time).
     bool syncWithWindowManager();
 
     // The managed windows in _NET_CLIENT_LIST order; windows destroyed while

@@ -56,19 +56,21 @@ using Setter = void (Form::*)(float);
 bool RunPhase(const QPointer<Form>& sliding, float step, Test unfinished, Getter position,
               Setter setPosition)
 {
+    // Anything that ran while events were handled, in a step or while the
+    // window system answered a move, may have unloaded the window.
+    const auto gone = [&sliding] { return !sliding || !IsLoaded(*sliding); };
     ProgressWatch progress;
     bool lastMoveConfirmed = true;
-    while (unfinished(*sliding)) {
+    while (!gone() && unfinished(*sliding)) {
         ProcessPendingEvents();
-        // A handler run during the step may have unloaded the window.
-        if (!sliding || !IsLoaded(*sliding))
+        if (gone())
             return false;
         if (progress.stalled((*sliding.*position)(), lastMoveConfirmed))
             return true;
         lastMoveConfirmed = MoveAndWaitForWindowSystem(
             *sliding, [&] { (*sliding.*setPosition)((*sliding.*position)() + step); });
     }
-    return true;
+    return !gone();
 }
 
 bool RightEdgeShortOfScreen(const Form& window)

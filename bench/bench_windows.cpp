@@ -1,0 +1,275 @@
+// The program's windows driven in one process, for the figures of README.md.
+//
+//   bench_windows create [count] [--warm]  create, load and unload the main window
+//   bench_windows decode [count] [--warm]  the floor: decode its pictures and icon alone
+//   bench_windows choose [rounds]          choose every prophet in turn, with the repaint
+//   bench_windows soak [trips]             main -> information -> main, resident memory
+//
+// Creation and decoding start each repetition with the toolkit's pixmap cache
+// emptied, so every picture is decoded as on a first load; --warm keeps it.
+#include "clicks.h"
+#include "fonts.h"
+#include "form.h"
+#include "image_control.h"
+#include "list_box.h"
+#include "text_box.h"
+#include "window_lifetime.h"
+#include "window_set.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+using namespace qelvaran;
+
+namespace {
+
+// ---- reporting -------------------------------------------------------------
+
+void Report(const char* what, std::vector<qint64> nanoseconds)
+{
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    const double count = double(nanoseconds.size());
+    const double mean =
+        double(std::accumulate(nanoseconds.begin(), nanoseconds.end(), qint64(0))) / count;
+    std::printf("%s: n=%zu median=%.1f us mean=%.1f us min=%.1f us p90=%.1f us\n", what,
+                nanoseconds.size(), double(nanoseconds[nanoseconds.size() / 2]) / 1e3, mean / 1e3,
+                double(nanoseconds.front()) / 1e3,
+                double(nanoseconds[nanoseconds.size() * 9 / 10]) / 1e3);
+}
+
+// Resident memory of this process now, in KiB.
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// ---- creation against decoding ---------------------------------------------
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Runs one measured repetition. Under callgrind started with
+// --collect-atstart=no, instructions are counted inside these alone, so the
+// warm-up and the bookkeeping stay out of the totals.
+void Measured(const std::function<void()>& once)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    once();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
+// Show the main window, unload it, and let its deletion run.
+void CreateAndUnloadMainWindow()
+{
+    Show(WindowKind::Main);
+    Unload(*LoadedWindow(WindowKind::Main));
+    Settle();
+}
+
+QStringList MainWindowPictures()
+{
+    QStringList names{QStringLiteral("Form1_Image1.jpg")};
+    for (int number = 2; number <= 31; ++number)
+        names.append(QStringLiteral("Form1_Image%1.gif").arg(number));
+    return names;
+}
+
+// The same 31 pictures and the icon, with the toolkit's readers alone.
+void DecodeMainWindowPictures(const QStringList& names)
+{
+    std::vector<QPixmap> pictures;
+    pictures.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        pictures.emplace_back(QStringLiteral(":/assets/") + name);
+    const QIcon icon(QStringLiteral(":/assets/AppIcon.ico"));
+    if (icon.isNull() || pictures.front().isNull())
+        std::fprintf(stderr, "a picture did not decode\n");
+}
+
+int Repeat(const char* what, int count, bool warm, const std::function<void()>& once)
+{
+    for (int warmUp = 0; warmUp < 5; ++warmUp)
+        once();
+    std::vector<qint64> times;
+    QElapsedTimer timer;
+    for (int repetition = 0; repetition < count; ++repetition) {
+        if (!warm)
+            QPixmapCache::clear();
+        timer.start();
+        Measured(once);
+        times.push_back(timer.nsecsElapsed());
+    }
+    Report(what, times);
+    return 0;
+}
+
+// ---- choosing a prophet ------------------------------------------------------
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// Every pending event, the repaints included (they come as posted events).
+void HandleEverythingPending()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QPoint RowPoint(ListBox& list, int row)
+{
+    const QRect rect = list.visualItemRect(list.item(row));
+    return list.viewport()->mapTo(list.window(), rect.center());
+}
+
+// One choice: the click on the row, the list's handler and the repaint it
+// causes.
+void ChooseRow(QWidget& window, QPoint point)
+{
+    bench::ClickAt(window, point);
+    HandleEverythingPending();
+}
+
+int Choose(int rounds)
+{
+    Show(WindowKind::Main);
+    Form& window = *LoadedWindow(WindowKind::Main);
+    auto& list = *window.findChild<ListBox*>(QStringLiteral("List1"));
+    auto& text = *window.findChild<TextBox*>(QStringLiteral("Text1"));
+    HandleEverythingPending();
+    PaintCounter textPaints(text.viewport());
+
+    std::vector<qint64> times;
+    QElapsedTimer timer;
+    int unpainted = 0;
+    for (int round = 0; round < rounds + 1; ++round) {
+        for (int row = 0; row < list.count(); ++row) {
+            // Scrolling the row into sight is the user's doing, not the choice's.
+            list.scrollToItem(list.item(row));
+            HandleEverythingPending();
+            const int paintsBefore = textPaints.paints;
+            const QPoint point = RowPoint(list, row);
+            timer.start();
+            if (round > 0) // the first round warms up
+                Measured([&] { ChooseRow(window, point); });
+            else
+                ChooseRow(window, point);
+            const qint64 elapsed = timer.nsecsElapsed();
+            if (list.listIndex() != row || textPaints.paints == paintsBefore)
+                ++unpainted;
+            if (round > 0) // the first round warms up
+                times.push_back(elapsed);
+        }
+    }
+    Report("choice with its repaint", times);
+    if (unpainted > 0)
+        std::printf("WARNING: %d choices were not made or not repainted\n", unpainted);
+    return unpainted == 0 ? 0 : 1;
+}
+
+template <typename Control> Control& ControlOf(WindowKind kind, const char* name)
+{
+    return *LoadedWindow(kind)->findChild<Control*>(QString::fromLatin1(name));
+}
+
+// ---- the soak ----------------------------------------------------------------
+
+// One round trip through the real windows: the information picture, then the
+// banner.
+void RoundTrip()
+{
+    bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Main, "Image5"));
+    Settle();
+    bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Information, "Image2"));
+    Settle();
+}
+
+int Soak(int trips)
+{
+    InstallEndRule([] {});
+    Show(WindowKind::Main);
+    Settle();
+    long afterTenth = 0;
+    for (int trip = 1; trip <= trips; ++trip) {
+        RoundTrip();
+        if (!LoadedWindow(WindowKind::Main) || LoadedWindow(WindowKind::Information)) {
+            std::fprintf(stderr, "round trip %d did not come back to the main window\n", trip);
+            return 1;
+        }
+        if (trip == 10)
+            afterTenth = ResidentKiB();
+    }
+    const long afterLast = ResidentKiB();
+    std::printf("soak: %d round trips, resident after the 10th %ld KiB, after the last %ld KiB, "
+                "growth %ld KiB, top-level widgets %lld\n",
+                trips, afterTenth, afterLast, afterLast - afterTenth,
+                qlonglong(QApplication::topLevelWidgets().size()));
+    Unload(*LoadedWindow(WindowKind::Main));
+    Settle();
+    return afterLast - afterTenth <= 1024 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("create");
+    const int count = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 0;
+    const bool warm = argc > 2 && QByteArray(argv[argc - 1]) == "--warm";
+
+    RegisterWindows();
+    int argumentCount = 1;
+    QApplication application(argumentCount, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+
+    if (mode == "create")
+        return Repeat("main window creation", count > 0 ? count : 200, warm,
+                      CreateAndUnloadMainWindow);
+    if (mode == "decode") {
+        const QStringList names = MainWindowPictures();
+        return Repeat("decoding alone", count > 0 ? count : 200, warm,
+                      [&] { DecodeMainWindowPictures(names); });
+    }
+    if (mode == "choose")
+        return Choose(count > 0 ? count : 20);
+    if (mode == "soak")
+        return Soak(count > 0 ? count : 1000);
+    std::fprintf(stderr, "usage: bench_windows create|decode|choose|soak [count] [--warm]\n");
+    return 2;
+}

@@ -1,0 +1,88 @@
+// The program itself, started exactly as it starts, driven by clicks through
+// the whole path a user takes: start, introduction, main with every prophet
+// chosen, information, main again, and the exit picture's slide, after which
+// the program ends by itself. For the peak resident memory of a whole run.
+#include "clicks.h"
+#include "form.h"
+#include "list_box.h"
+#include "startup.h"
+#include "window_lifetime.h"
+#include "window_set.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace qelvaran;
+
+namespace {
+
+QWidget& ControlOf(WindowKind kind, const char* name)
+{
+    return *LoadedWindow(kind)->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+std::vector<std::function<void()>> Steps()
+{
+    std::vector<std::function<void()>> steps;
+    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Start, "Command1")); });
+    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Introduction, "Picture1")); });
+    for (int row = 0; row < 25; ++row) {
+        steps.push_back([row] {
+            auto& list = static_cast<ListBox&>(ControlOf(WindowKind::Main, "List1"));
+            list.scrollToItem(list.item(row));
+            const QRect rect = list.visualItemRect(list.item(row));
+            bench::ClickAt(*list.window(), list.viewport()->mapTo(list.window(), rect.center()));
+        });
+    }
+    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Main, "Image5")); });
+    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Information, "Image2")); });
+    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Main, "Image6")); });
+    return steps;
+}
+
+// One step every 30 ms, so that each window is on the screen and painted
+// before the next click.
+class Driver : public QObject {
+public:
+    explicit Driver(QObject* parent)
+        : QObject(parent)
+        , m_steps(Steps())
+    {
+        startTimer(30);
+    }
+    ~Driver() override
+    {
+        if (m_next != m_steps.size())
+            std::fprintf(stderr, "the program ended after %zu of %zu steps\n", m_next,
+                         m_steps.size());
+    }
+
+protected:
+    void timerEvent(QTimerEvent* /*event*/) override
+    {
+        if (m_next < m_steps.size())
+            m_steps[m_next++]();
+    }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_next = 0;
+};
+
+void Drive()
+{
+    new Driver(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Drive)
+
+int main(int argc, char** argv)
+{
+    RegisterWindows();
+    return RunSystem(argc, argv);
+}

@@ -1,0 +1,43 @@
+// The program itself, started exactly as it starts, ending its event loop
+// once the start window has painted for the first time: the launch as a user
+// sees it, for timing against the floor program.
+#include "form.h"
+#include "startup.h"
+#include "window_lifetime.h"
+#include "window_set.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+using namespace qelvaran;
+
+namespace {
+
+class ExitOnStartWindowPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The loop returns after this paint and its flush to the screen.
+        if (event->type() == QEvent::Paint && watched == LoadedWindow(WindowKind::Start))
+            QCoreApplication::exit(0);
+        return false;
+    }
+};
+
+// Runs inside the application object's constructor, before any window.
+void WatchForTheFirstPaint()
+{
+    QCoreApplication::instance()->installEventFilter(
+        new ExitOnStartWindowPaint(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(WatchForTheFirstPaint)
+
+int main(int argc, char** argv)
+{
+    RegisterWindows();
+    return RunSystem(argc, argv);
+}

@@ -1,0 +1,26 @@
+# The Debian package, built from the install rules by CPack:
+#   cpack --config build/CPackConfig.cmake
+# Its dependencies are the libraries the program links (found by
+# dpkg-shlibdeps) plus what it loads at run time: the X11 platform plugin and
+# the fonts its Arabic texts are shown in.
+if(WIN32 OR APPLE)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${QELVARAN_UNIX_EXECUTABLE_NAME})
+set(CPACK_PACKAGE_VERSION ${QELVARAN_VERSION})
+set(CPACK_PACKAGE_VENDOR ${QELVARAN_COMPANY_NAME})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${QELVARAN_SUMMARY})
+set(CPACK_PACKAGE_DESCRIPTION ${QELVARAN_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QELVARAN_COMPANY_NAME})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-core, fonts-noto-ui-core")
+
+include(CPack)

@@ -1,0 +1,59 @@
+# Who and what the program says it is, in one place. The program's own
+# metadata (product_info.h), the desktop entry, the AppStream metadata, the
+# Debian package and the Windows version resource all take their names and
+# version from here; the version itself is the one given to project().
+
+set(QELVARAN_PRODUCT_NAME "Qelvaran")
+set(QELVARAN_COMPANY_NAME "برنامج Qelvaran")
+set(QELVARAN_INTERNAL_NAME "${QELVARAN_PRODUCT_NAME}")
+# The reverse-DNS id of desktops and software centres: the desktop entry's and
+# the icons' file names, and the AppStream component id.
+set(QELVARAN_APP_ID "app.qelvaran.Qelvaran")
+set(QELVARAN_RELEASE_DATE "2026-12-12")
+
+# The executable: lower case where file names are, the product name on Windows.
+set(QELVARAN_UNIX_EXECUTABLE_NAME "qelvaran")
+set(QELVARAN_WINDOWS_EXECUTABLE_NAME "${QELVARAN_PRODUCT_NAME}")
+if(WIN32)
+  set(QELVARAN_EXECUTABLE_NAME "${QELVARAN_WINDOWS_EXECUTABLE_NAME}")
+else()
+  set(QELVARAN_EXECUTABLE_NAME "${QELVARAN_UNIX_EXECUTABLE_NAME}")
+endif()
+set(QELVARAN_ORIGINAL_FILENAME "${QELVARAN_WINDOWS_EXECUTABLE_NAME}.exe")
+
+# The four-part version (1.0.0.0), as the version resource writes it (1,0,0,0),
+# and the short form of its strings: major, a dot and the minor in two digits
+# (1.00).
+set(QELVARAN_VERSION "${PROJECT_VERSION}")
+set(QELVARAN_VERSION_COMMAS
+  "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},${PROJECT_VERSION_TWEAK}")
+string(LENGTH "${PROJECT_VERSION_MINOR}" _qelvaran_minor_digits)
+if(_qelvaran_minor_digits LESS 2)
+  set(QELVARAN_SHORT_VERSION "${PROJECT_VERSION_MAJOR}.0${PROJECT_VERSION_MINOR}")
+else()
+  set(QELVARAN_SHORT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+endif()
+unset(_qelvaran_minor_digits)
+
+# What the program is, for menus, software centres and the package manager.
+set(QELVARAN_SUMMARY "${PROJECT_DESCRIPTION}")
+set(QELVARAN_SUMMARY_AR "الأنبياء من آدم إلى محمد على شجرة مصورة")
+set(QELVARAN_GENERIC_NAME "Stories of the Prophets")
+set(QELVARAN_GENERIC_NAME_AR "قصص الأنبياء")
+# One paragraph each, broken into lines for the package manager's description.
+set(QELVARAN_DESCRIPTION "\
+Qelvaran is a small desktop program, entirely in Arabic, about the 25
+prophets from Adam to Muhammad. Its main window is an illustrated tree whose
+flowers carry the prophets' names: choose a prophet in the list and his
+biography appears in the box beside it while his flower lights up with a red
+ring.")
+set(QELVARAN_DESCRIPTION_AR "\
+برنامج صغير باللغة العربية عن الأنبياء الخمسة والعشرين من آدم إلى محمد
+عليهم السلام. نافذته الرئيسية شجرة مصورة تحمل أزهارها أسماء الأنبياء: اختر
+نبيا من القائمة فتظهر سيرته في المربع المجاور وتضيء زهرته بحلقة حمراء.")
+
+# The program's own metadata, for start-up: a generated header.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/product_info.h.in
+  ${PROJECT_BINARY_DIR}/generated/product_info.h @ONLY)
+add_library(qelvaran_product_info INTERFACE)
+target_include_directories(qelvaran_product_info INTERFACE ${PROJECT_BINARY_DIR}/generated)

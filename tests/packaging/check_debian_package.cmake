@@ -1,0 +1,89 @@
+# Builds the Debian package with CPack and checks its control fields and its
+# contents: the libraries found by dpkg-shlibdeps and the run-time packages
+# among the dependencies, and the installed files under /usr with the usual
+# owners and modes.
+#
+#   cmake -DCPACK=... -DBUILD_DIR=... -DWORK_DIR=... -DPACKAGE=... -DVERSION=...
+#         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... -P check_debian_package.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/install_layout.cmake)
+
+function(run out)
+  execute_process(COMMAND ${ARGN}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${result}):\n${output}\n${errors}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(check_field deb field expected)
+  run(value dpkg-deb --field ${deb} ${field})
+  if(NOT value STREQUAL expected)
+    message(FATAL_ERROR "${field}: \"${value}\", expected \"${expected}\"")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+run(ignored ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR})
+run(architecture dpkg --print-architecture)
+set(deb ${WORK_DIR}/${PACKAGE}_${VERSION}_${architecture}.deb)
+if(NOT EXISTS ${deb})
+  file(GLOB made ${WORK_DIR}/*.deb)
+  message(FATAL_ERROR "No ${deb}; CPack made: ${made}")
+endif()
+
+check_field(${deb} Package ${PACKAGE})
+check_field(${deb} Version ${VERSION})
+check_field(${deb} Architecture ${architecture})
+check_field(${deb} Section education)
+
+# Every dependency by name, without its version.
+run(depends dpkg-deb --field ${deb} Depends)
+string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
+string(REPLACE ", " ";" names "${names}")
+foreach(name libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6
+             qt6-qpa-plugins fonts-noto-core fonts-noto-ui-core)
+  if(NOT name IN_LIST names)
+    message(FATAL_ERROR "Depends lacks ${name}: ${depends}")
+  endif()
+endforeach()
+if(NOT depends MATCHES "libqt6widgets6 \\(>= 6")
+  message(FATAL_ERROR "Depends gives no version of libqt6widgets6: ${depends}")
+endif()
+
+# The contents: mode owner size date time path, one line each.
+run(listing dpkg-deb --contents ${deb})
+string(REPLACE "\n" ";" listing "${listing}")
+set(files)
+foreach(line IN LISTS listing)
+  if(NOT line MATCHES "^([-d][-rwx]+) ([^ ]+) +[0-9]+ [-0-9]+ [:0-9]+ \\./(.*)$")
+    message(FATAL_ERROR "Unexpected line in the contents: ${line}")
+  endif()
+  set(mode ${CMAKE_MATCH_1})
+  set(owner ${CMAKE_MATCH_2})
+  set(path ${CMAKE_MATCH_3})
+  if(NOT owner STREQUAL "root/root")
+    message(FATAL_ERROR "${path} is owned by ${owner}")
+  endif()
+  if(mode MATCHES "^d")
+    set(expectedMode drwxr-xr-x)
+  elseif(path STREQUAL "usr/bin/${EXECUTABLE}")
+    set(expectedMode -rwxr-xr-x)
+  else()
+    set(expectedMode -rw-r--r--)
+  endif()
+  if(NOT mode STREQUAL expectedMode)
+    message(FATAL_ERROR "${path} has mode ${mode}, expected ${expectedMode}")
+  endif()
+  if(NOT mode MATCHES "^d")
+    string(REGEX REPLACE "^usr/" "" path "${path}")
+    list(APPEND files ${path})
+  endif()
+endforeach()
+list(SORT files)
+qelvaran_installed_files(expected)
+if(NOT files STREQUAL expected)
+  message(FATAL_ERROR "Packaged files:\n  ${files}\nexpected:\n  ${expected}")
+endif()
