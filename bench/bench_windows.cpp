@@ -5,6 +5,12 @@
 //   bench_windows choose [rounds]          choose every prophet in turn, with the repaint
 //   bench_windows soak [trips]             main -> information -> main, resident memory
 //
+// --pixmap-cache KiB sets the limit of the toolkit's pixmap cache (10240 KiB
+// unless set), for telling its filling from other growth; --pace ms lets the
+// soak idle that long after each round trip, as between a user's clicks, so
+// that the toolkit's timers run (the pixmap cache drops the keys of what it
+// evicted every 30 seconds).
+//
 // Creation and decoding start each repetition with the toolkit's pixmap cache
 // emptied, so every picture is decoded as on a first load; --warm keeps it.
 #include "clicks.h"
@@ -12,6 +18,7 @@
 #include "form.h"
 #include "image_control.h"
 #include "list_box.h"
+#include "startup.h"
 #include "text_box.h"
 #include "window_lifetime.h"
 #include "window_set.h"
@@ -22,12 +29,17 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <numeric>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -64,6 +76,18 @@ long ResidentKiB()
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// Bytes of the heap in use now (allocated and not freed), in KiB; unlike the
+// resident memory it does not count what the allocator keeps after a free.
+long HeapInUseKiB()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 // ---- creation against decoding ---------------------------------------------
@@ -219,26 +243,42 @@ void RoundTrip()
     Settle();
 }
 
-int Soak(int trips)
+// Handles events for a while, timers included, as the idle program does.
+void Idle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int Soak(int trips, int paceMilliseconds)
 {
     InstallEndRule([] {});
     Show(WindowKind::Main);
     Settle();
     long afterTenth = 0;
+    long heapAfterTenth = 0;
     for (int trip = 1; trip <= trips; ++trip) {
         RoundTrip();
+        if (paceMilliseconds > 0)
+            Idle(paceMilliseconds);
         if (!LoadedWindow(WindowKind::Main) || LoadedWindow(WindowKind::Information)) {
             std::fprintf(stderr, "round trip %d did not come back to the main window\n", trip);
             return 1;
         }
-        if (trip == 10)
+        if (trip == 10) {
             afterTenth = ResidentKiB();
+            heapAfterTenth = HeapInUseKiB();
+        }
     }
     const long afterLast = ResidentKiB();
+    const long heapAfterLast = HeapInUseKiB();
     std::printf("soak: %d round trips, resident after the 10th %ld KiB, after the last %ld KiB, "
-                "growth %ld KiB, top-level widgets %lld\n",
-                trips, afterTenth, afterLast, afterLast - afterTenth,
+                "growth %ld KiB (pixmap cache limit %d KiB), top-level widgets %lld\n",
+                trips, afterTenth, afterLast, afterLast - afterTenth, QPixmapCache::cacheLimit(),
                 qlonglong(QApplication::topLevelWidgets().size()));
+    std::printf("heap in use after the 10th %ld KiB, after the last %ld KiB, growth %ld KiB\n",
+                heapAfterTenth, heapAfterLast, heapAfterLast - heapAfterTenth);
     Unload(*LoadedWindow(WindowKind::Main));
     Settle();
     return afterLast - afterTenth <= 1024 ? 0 : 1;
@@ -249,14 +289,30 @@ int Soak(int trips)
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("create");
-    const int count = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 0;
-    const bool warm = argc > 2 && QByteArray(argv[argc - 1]) == "--warm";
+    int count = 0;
+    bool warm = false;
+    int pixmapCacheKiB = 0;
+    int paceMilliseconds = 0;
+    for (int index = 2; index < argc; ++index) {
+        const QByteArray argument(argv[index]);
+        if (argument == "--warm")
+            warm = true;
+        else if (argument == "--pixmap-cache" && index + 1 < argc)
+            pixmapCacheKiB = std::atoi(argv[++index]);
+        else if (argument == "--pace" && index + 1 < argc)
+            paceMilliseconds = std::atoi(argv[++index]);
+        else
+            count = argument.toInt();
+    }
 
     RegisterWindows();
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
+    SetUpToolkit();
+    // The program's own limit of the toolkit's pixmap cache, unless another
+    // is asked for.
+    if (pixmapCacheKiB > 0)
+        QPixmapCache::setCacheLimit(pixmapCacheKiB);
 
     if (mode == "create")
         return Repeat("main window creation", count > 0 ? count : 200, warm,
@@ -269,7 +325,8 @@ int main(int argc, char** argv)
     if (mode == "choose")
         return Choose(count > 0 ? count : 20);
     if (mode == "soak")
-        return Soak(count > 0 ? count : 1000);
-    std::fprintf(stderr, "usage: bench_windows create|decode|choose|soak [count] [--warm]\n");
+        return Soak(count > 0 ? count : 1000, paceMilliseconds);
+    std::fprintf(stderr, "usage: bench_windows create|decode|choose|soak [count] [--warm] "
+                         "[--pixmap-cache KiB] [--pace ms]\n");
     return 2;
 }

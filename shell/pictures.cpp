@@ -23,9 +23,9 @@ QIcon ApplicationIcon()
     return QIcon(AssetPath(QStringLiteral("AppIcon.ico")));
 }
 
-QCursor ApplicationIconCursor()
+QCursor IconCursor(const QIcon& icon)
 {
-    const QPixmap image = ApplicationIcon().pixmap(CursorSize, CursorSize);
+    const QPixmap image = icon.pixmap(CursorSize, CursorSize);
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);
     return QCursor(image);

@@ -10,10 +10,11 @@ namespace qelvaran {
 // A picture by its asset file name, e.g. "Form1_Image7.gif".
 QPixmap LoadPicture(const QString& fileName);
 
-// The application icon with all its images.
+// The application icon with all its images, decoded anew for each window that
+// shows it.
 QIcon ApplicationIcon();
 
-// The mouse cursor made from the application icon.
-QCursor ApplicationIconCursor();
+// A mouse cursor made from an icon.
+QCursor IconCursor(const QIcon& icon);
 
 } // namespace qelvaran

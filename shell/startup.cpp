@@ -5,8 +5,26 @@
 #include "window_lifetime.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 namespace qelvaran {
+
+namespace {
+
+// The cache holds only the style's small drawings and the icon's sizes: the
+// pictures are held by their controls. Each new main window brings its own
+// palettes and icon, whose drawings are never looked up again once it is
+// gone; a small cache keeps the memory flat however often the user returns.
+constexpr int PixmapCacheKiB = 1024;
+
+} // namespace
+
+void SetUpToolkit()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    QPixmapCache::setCacheLimit(PixmapCacheKiB);
+}
 
 int RunSystem(int argc, char** argv)
 {
@@ -21,8 +39,7 @@ int RunSystem(int argc, char** argv)
     QApplication::setApplicationVersion(product::ApplicationVersion.toString());
     QApplication::setOrganizationName(product::OrganizationName.toString());
     QApplication::setDesktopFileName(product::DesktopFileName.toString());
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
+    SetUpToolkit();
     InstallEndRule();
 
     Show(WindowKind::Start);

@@ -15,8 +15,9 @@ void ProcessPendingEvents();
 // on the screen and the window's geometry is current before the next one.
 // A window manager moves windows on its own time and may place them elsewhere
 // than asked, or leave a move unanswered; waiting for its answer is bounded.
-// Only the window system's own events are handled meanwhile, so no handler of
-// the program runs. Returns false when no answer came.
+// User input waits meanwhile; the window system's reports and anything already
+// posted (a deferred deletion, for one) are handled, so the window may be gone
+// when this returns. Returns false when no answer came.
 bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
 
 } // namespace qelvaran

@@ -305,20 +305,24 @@ void Storm::click(Form& window, QPoint point, Qt::MouseButton button,
                   QLatin1String(button == Qt::LeftButton ? "left" : "right"))
              .arg(point.x())
              .arg(point.y())
-             .arg(NameOfWidget(*target),
-                  QLatin1String(modifiers ? " with Ctrl" : "")));
-    const bool exit = window.kind() == WindowKind::Main && button == Qt::LeftButton &&
-                      !modifiers && target == ImageOf(window, 6);
-    m_rightPressInText =
-        window.kind() == WindowKind::Main && button == Qt::RightButton &&
-        target == ControlOf<TextBox>(window, QStringLiteral("Text1"))->viewport();
+             .arg(NameOfWidget(*target), QLatin1String(modifiers ? " with Ctrl" : "")));
+    const bool exit = window.kind() == WindowKind::Main && button == Qt::LeftButton && !modifiers &&
+                      target == ImageOf(window, 6);
+    m_rightPressInText = window.kind() == WindowKind::Main && button == Qt::RightButton &&
+                         target == ControlOf<TextBox>(window, QStringLiteral("Text1"))->viewport();
+    const QPointer<Form> sliding = exit ? &window : nullptr;
     if (exit) {
         ++m_count.slides;
         ++m_sliding;
     }
     ClickAt(window, point, button, modifiers);
-    if (exit)
+    if (exit) {
         --m_sliding;
+        // The slide ends with the window unloaded, by itself or by whatever
+        // ran inside it.
+        if (sliding && IsLoaded(*sliding))
+            fail(QStringLiteral("the main window is still loaded after its slide"));
+    }
     if (button == Qt::LeftButton && !modifiers)
         clicked(target, 1);
 }
@@ -484,8 +488,9 @@ void Storm::checkAfterAction()
         if (!window->isVisible())
             fail(QStringLiteral("the %1 window is loaded but hidden")
                      .arg(QLatin1String(NameOf(kind))));
-        const bool known = std::any_of(m_seen.cbegin(), m_seen.cend(),
-                                       [window](const Seen& seen) { return seen.window == window; });
+        const bool known = std::any_of(m_seen.cbegin(), m_seen.cend(), [window](const Seen& seen) {
+            return seen.window == window;
+        });
         if (!known) {
             m_seen.append({window, 0});
             const int loads = ++m_loadsThisRun.at(std::size_t(kind));
@@ -504,10 +509,9 @@ void Storm::checkAfterAction()
     if (Form* main = LoadedWindow(WindowKind::Main))
         checkMain(*main);
     const QString clipboard = QGuiApplication::clipboard()->text();
-    const bool label = std::any_of(ProphetCatalogue.cbegin(), ProphetCatalogue.cend(),
-                                   [&](const ProphetEntry& entry) {
-                                       return FromContent(entry.Label) == clipboard;
-                                   });
+    const bool label = std::any_of(
+        ProphetCatalogue.cbegin(), ProphetCatalogue.cend(),
+        [&](const ProphetEntry& entry) { return FromContent(entry.Label) == clipboard; });
     if (clipboard != QStringLiteral("storm") && !label)
         fail(QStringLiteral("the clipboard holds \"%1\"").arg(clipboard.left(40)));
 }
@@ -535,6 +539,13 @@ void Storm::checkMain(Form& main)
         m_chosen = list->listIndex();
         ++m_count.choices;
     }
+
+    // The placeholder goes and the font pictures come with the first choice.
+    const bool chosen = m_chosen >= 0;
+    if (ImageOf(main, 2)->isVisible() == chosen || ImageOf(main, 3)->isVisible() != chosen ||
+        ImageOf(main, 4)->isVisible() != chosen)
+        fail(QStringLiteral("the placeholder or the font pictures are wrong %1 a choice")
+                 .arg(QLatin1String(chosen ? "after" : "before")));
 
     QList<int> markers;
     for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {

@@ -58,7 +58,9 @@ Form1::Form1()
     : Form(WindowKind::Main, Frame::Fixed, 300, 600, 11295, 7950)
 {
     setWindowTitle(QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
-    setWindowIcon(ApplicationIcon());
+    // One decoding of the icon serves the title bar and the text box's cursor.
+    const QIcon icon = ApplicationIcon();
+    setWindowIcon(icon);
 
     // Built from the bottom up: each control lies over the ones before it.
     addImage(1, 0, 0, 11295, 9525, true);                // the tree
@@ -81,7 +83,7 @@ Form1::Form1()
     Text1->setFont(DesignFont(13.5f));
     SetColors(*Text1, SystemColor::Desktop, SystemColor::Menu);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->viewport()->setCursor(ApplicationIconCursor());
+    Text1->viewport()->setCursor(IconCursor(icon));
     Text1->setText(QStringLiteral(" \r\n"));
 
     List1 = new ListBox(this, QStringLiteral("List1"));
