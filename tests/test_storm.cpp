@@ -7,6 +7,7 @@
 // run inside the exit picture's slide, which handles events between its steps;
 // the exit picture is clicked again there too. After every action the
 // program's rules are checked; whenever the program ends it is started again.
+#include "content_text.h"
 #include "form.h"
 #include "image_control.h"
 #include "list_box.h"
@@ -47,11 +48,6 @@ const char* NameOf(WindowKind kind)
         return "information";
     }
     return "?";
-}
-
-QString FromContent(std::u16string_view text)
-{
-    return QStringView(text.data(), qsizetype(text.size())).toString();
 }
 
 template <typename Control> Control* ControlOf(const QWidget& window, const QString& name)
@@ -509,9 +505,9 @@ void Storm::checkAfterAction()
     if (Form* main = LoadedWindow(WindowKind::Main))
         checkMain(*main);
     const QString clipboard = QGuiApplication::clipboard()->text();
-    const bool label = std::any_of(
-        ProphetCatalogue.cbegin(), ProphetCatalogue.cend(),
-        [&](const ProphetEntry& entry) { return FromContent(entry.Label) == clipboard; });
+    const bool label =
+        std::any_of(ProphetCatalogue.cbegin(), ProphetCatalogue.cend(),
+                    [&](const ProphetEntry& entry) { return ToQString(entry.Label) == clipboard; });
     if (clipboard != QStringLiteral("storm") && !label)
         fail(QStringLiteral("the clipboard holds \"%1\"").arg(clipboard.left(40)));
 }
@@ -560,7 +556,7 @@ void Storm::checkMain(Form& main)
                  .arg(m_chosen)
                  .arg(markers.size())
                  .arg(markers.value(0)));
-    const QString expectedText = entry ? FromContent(entry->Biography) : QStringLiteral(" \r\n");
+    const QString expectedText = entry ? ToQString(entry->Biography) : QStringLiteral(" \r\n");
     if (text->text() != expectedText || (entry && text->toPlainText() != expectedText))
         fail(QStringLiteral("row %1 is chosen and the box holds \"%2\"")
                  .arg(m_chosen)

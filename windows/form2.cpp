@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "content_text.h"
 #include "fonts.h"
 #include "introduction_text.h"
 #include "picture_box.h"
@@ -44,8 +45,7 @@ Form2::Form2()
 void Form2::formLoad()
 {
     PlaceOnTopKeepingGeometry(*this);
-    const std::u16string text = ComposeIntroductionText();
-    Text1->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+    Text1->setText(ToQString(ComposeIntroductionText()));
 }
 
 void Form2::picture1Click()

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "content_text.h"
 #include "fonts.h"
 #include "image_control.h"
 #include "list_box.h"
@@ -46,11 +47,6 @@ constexpr std::array<Rectangle, 25> MarkerRectangles{{
     {4680, 1200, 885, 825},  // Image30, Joseph
     {9240, 0, 2025, 2340},   // Image31, Muhammad
 }};
-
-QString FromContent(std::u16string_view text)
-{
-    return QStringView(text.data(), qsizetype(text.size())).toString();
-}
 
 } // namespace
 
@@ -122,7 +118,7 @@ void Form1::formLoad()
 {
     PlaceOnTopKeepingGeometry(*this);
     for (const ProphetEntry& entry : ProphetCatalogue)
-        List1->addItem(FromContent(entry.Label));
+        List1->addItem(ToQString(entry.Label));
 }
 
 void Form1::list1Click()
@@ -133,7 +129,7 @@ void Form1::list1Click()
     const std::optional<ProphetEntry> entry = FindProphetEntry(List1->listIndex());
     if (!entry)
         return;
-    Text1->setText(FromContent(entry->Biography));
+    Text1->setText(ToQString(entry->Biography));
     for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number)
         marker(number)->setVisible(number == MarkerNumber(entry->Marker));
 }
