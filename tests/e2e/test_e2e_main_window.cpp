@@ -40,6 +40,10 @@ constexpr QPoint Banner{190, 78};
 constexpr QPoint FirstListRow{100, 352};
 constexpr QPoint ExitPicture{710, 420};
 constexpr QRect ExitPictureArea{688, 336, 65, 166}; // its part inside the client area
+constexpr QPoint EnlargePicture{628, 320};
+constexpr QPoint ShrinkPicture{527, 322};
+constexpr QRect PlaceholderArea{536, 184, 209, 166};
+constexpr QRect BiographyArea{432, 352, 241, 169};
 
 // The first window waits for the toolkit's start, which on a cold font cache
 // and a busy machine takes a while.
@@ -194,6 +198,7 @@ private slots:
     void anotherApplicationActivatedLaterStaysBelow();
     void choosingProphetRingsHisMarker_data();
     void choosingProphetRingsHisMarker();
+    void fontPicturesChangeTheBiography();
     void informationWindowLeadsBackToFreshMainWindow();
     void exitPictureSlidesWindowOutAndEnds();
     void closingThroughWindowManagerEndsWithoutSlide_data();
@@ -427,12 +432,42 @@ void TestE2eMainWindow::choosingProphetRingsHisMarker()
         QVERIFY(shot.save(outputFile(QStringLiteral("e2e-main-window.png"))));
 }
 
-void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
+void TestE2eMainWindow::fontPicturesChangeTheBiography()
 {
     ClientWindow main;
     QVERIFY(reach(MainWindow, main));
     clickIn(main, FirstListRow);
     QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
+    // The choice took the lid away and put the two pictures in its place.
+    QVERIFY(x().syncWithWindowManager());
+    const QImage chosen = grabClientArea(main, BiographyArea);
+
+    clickIn(main, EnlargePicture);
+    QImage enlarged;
+    QVERIFY2(waitUntil([&] {
+                 enlarged = grabClientArea(main, BiographyArea);
+                 return enlarged != chosen;
+             }),
+             "the enlarge picture left the biography as it was");
+    clickIn(main, ShrinkPicture);
+    QVERIFY2(waitUntil([&] { return grabClientArea(main, BiographyArea) != enlarged; }),
+             "the shrink picture left the biography as it was");
+    QVERIFY(OnlyRing(grabClientArea(main), Adam));
+}
+
+void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
+{
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
+    // The lid as a new main window shows it, once the window has drawn itself.
+    QImage lid;
+    QVERIFY(waitUntil([&] {
+        lid = grabClientArea(main, PlaceholderArea);
+        return lid.pixel(100, 80) != qRgb(0, 0, 0) && lid == grabClientArea(main, PlaceholderArea);
+    }));
+    clickIn(main, FirstListRow);
+    QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
+    QVERIFY(grabClientArea(main, PlaceholderArea) != lid);
     const QImage exitPicture = grabClientArea(main, ExitPictureArea);
 
     clickIn(main, InformationPicture);
@@ -447,6 +482,8 @@ void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
     QVERIFY(waitUntil([&] { return grabClientArea(*fresh, ExitPictureArea) == exitPicture; }));
     const QImage shot = grabClientArea(*fresh);
     QVERIFY2(OnlyRing(shot, NoMarker), qPrintable(DescribeRings(shot)));
+    // The lid is back over the place of the font pictures.
+    QCOMPARE(grabClientArea(*fresh, PlaceholderArea), lid);
     QVERIFY(m_program.running());
 }
 
