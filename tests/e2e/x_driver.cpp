@@ -129,40 +129,50 @@ unsigned long XDriver::atom(const char* name)
     return XInternAtom(m_display, name, False);
 }
 
-std::vector<unsigned long> XDriver::windowListProperty(WindowId window, const char* property)
-{
+namespace {
+
+// A window property as Xlib hands it over, freed with it.
+struct Property {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
+    XPointer<unsigned char> data;
+};
+
+Property ReadProperty(Display* display, WindowId window, Atom name)
+{
+    Property property;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     const int status =
-        XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False, AnyPropertyType,
-                           &type, &format, &count, &remaining, &data);
-    const XPointer<unsigned char> owned(data);
-    if (status != Success || format != 32)
+        XGetWindowProperty(display, window, name, 0, 1 << 16, False, AnyPropertyType,
+                           &property.type, &property.format, &property.count, &remaining, &data);
+    property.data.reset(data);
+    if (status != Success)
+        property.format = 0;
+    return property;
+}
+
+} // namespace
+
+std::vector<unsigned long> XDriver::windowListProperty(WindowId window, const char* property)
+{
+    const Property read = ReadProperty(m_display, window, atom(property));
+    if (read.format != 32)
         return {};
     // Xlib hands 32-bit items over as longs.
-    const auto* values = reinterpret_cast<const unsigned long*>(data);
-    return {values, values + count};
+    const auto* values = reinterpret_cast<const unsigned long*>(read.data.get());
+    return {values, values + read.count};
 }
 
 QString XDriver::stringProperty(WindowId window, const char* property)
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(m_display, window, atom(property), 0, 1 << 16, False, AnyPropertyType,
-                           &type, &format, &count, &remaining, &data);
-    const XPointer<unsigned char> owned(data);
-    if (status != Success || format != 8)
+    const Property read = ReadProperty(m_display, window, atom(property));
+    if (read.format != 8)
         return {};
-    const auto* text = reinterpret_cast<const char*>(data);
-    return type == atom("UTF8_STRING") ? QString::fromUtf8(text, qsizetype(count))
-                                       : QString::fromLatin1(text, qsizetype(count));
+    const auto* text = reinterpret_cast<const char*>(read.data.get());
+    return read.type == atom("UTF8_STRING") ? QString::fromUtf8(text, qsizetype(read.count))
+                                            : QString::fromLatin1(text, qsizetype(read.count));
 }
 
 bool XDriver::windowManagerRunning()
