@@ -40,7 +40,8 @@ const std::array<std::u16string_view, IntroductionLineCount> IntroductionLines{
     u"___________________________",
 };
 
-std::u16string ComposeIntroductionText() {
+std::u16string ComposeIntroductionText()
+{
     // Line 1 replaces whatever was there; every further line follows a CR LF.
     std::u16string text{IntroductionLines.front()};
     for (std::size_t line = 1; line < IntroductionLines.size(); ++line) {

@@ -211,7 +211,8 @@ const std::array<ProphetEntry, ProphetCount> ProphetCatalogue{{
     {24, u"{ محمد { صلى الله عليه وسلم    ", MarkerId::Image31, BiographyMuhammad},
 }};
 
-std::optional<ProphetEntry> FindProphetEntry(std::int32_t index) noexcept {
+std::optional<ProphetEntry> FindProphetEntry(std::int32_t index) noexcept
+{
     if (index < 0 || index >= static_cast<std::int32_t>(ProphetCatalogue.size()))
         return std::nullopt;
     return ProphetCatalogue[static_cast<std::size_t>(index)];

@@ -11,29 +11,36 @@
 
 namespace {
 
-QString AssetPath(const QString& fileName) {
+QString AssetPath(const QString& fileName)
+{
     return QStringLiteral(":/assets/") + fileName;
 }
 
-QByteArray ReadAsset(const QString& fileName) {
+QByteArray ReadAsset(const QString& fileName)
+{
     QFile file(AssetPath(fileName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage LoadAsset(const QString& fileName) {
+QImage LoadAsset(const QString& fileName)
+{
     return QImage(AssetPath(fileName)).convertToFormat(QImage::Format_ARGB32);
 }
 
-int Byte(const QByteArray& bytes, qsizetype pos) {
+int Byte(const QByteArray& bytes, qsizetype pos)
+{
     return pos < bytes.size() ? static_cast<unsigned char>(bytes[pos]) : -1;
 }
-int U16Le(const QByteArray& b, qsizetype pos) {
+int U16Le(const QByteArray& b, qsizetype pos)
+{
     return Byte(b, pos) | Byte(b, pos + 1) << 8;
 }
-int U16Be(const QByteArray& b, qsizetype pos) {
+int U16Be(const QByteArray& b, qsizetype pos)
+{
     return Byte(b, pos) << 8 | Byte(b, pos + 1);
 }
-qint64 U32Le(const QByteArray& b, qsizetype pos) {
+qint64 U32Le(const QByteArray& b, qsizetype pos)
+{
     return U16Le(b, pos) | static_cast<qint64>(U16Le(b, pos + 2)) << 16;
 }
 
@@ -55,7 +62,8 @@ struct GifLayout {
     bool trailer = false;
 };
 
-qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos) {
+qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos)
+{
     while (pos < bytes.size()) {
         const int length = Byte(bytes, pos);
         pos += 1 + length;
@@ -66,7 +74,8 @@ qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos) {
     return pos;
 }
 
-void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
+void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif)
+{
     ++gif.images;
     gif.frame = QRect(U16Le(bytes, pos + 1), U16Le(bytes, pos + 3), U16Le(bytes, pos + 5),
                       U16Le(bytes, pos + 7));
@@ -80,7 +89,8 @@ void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
     pos = SkipSubBlocks(bytes, pos + 1); // past the LZW code size
 }
 
-void ReadGifExtension(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
+void ReadGifExtension(const QByteArray& bytes, qsizetype& pos, GifLayout& gif)
+{
     if (Byte(bytes, pos + 1) == 0xf9 && Byte(bytes, pos + 2) == 4) {
         ++gif.controlExtensions;
         gif.controlFlags = Byte(bytes, pos + 3);
@@ -90,7 +100,8 @@ void ReadGifExtension(const QByteArray& bytes, qsizetype& pos, GifLayout& gif) {
     pos = SkipSubBlocks(bytes, pos + 2);
 }
 
-GifLayout ParseGif(const QByteArray& bytes) {
+GifLayout ParseGif(const QByteArray& bytes)
+{
     GifLayout gif;
     gif.signature = bytes.left(6);
     gif.screen = QSize(U16Le(bytes, 6), U16Le(bytes, 8));
@@ -133,7 +144,8 @@ struct JpegLayout {
     QList<int> sampling; // one byte per component, 0x11 for full resolution
 };
 
-void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLayout& jpeg) {
+void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLayout& jpeg)
+{
     if (marker == 0xe0 && bytes.mid(pos + 4, 5) == QByteArray("JFIF", 5)) {
         jpeg.jfif = true;
         jpeg.densityUnit = Byte(bytes, pos + 11);
@@ -152,7 +164,8 @@ void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLay
     }
 }
 
-JpegLayout ParseJpeg(const QByteArray& bytes) {
+JpegLayout ParseJpeg(const QByteArray& bytes)
+{
     JpegLayout jpeg;
     jpeg.startOfImage = U16Be(bytes, 0) == 0xffd8;
     qsizetype pos = 2;
@@ -173,7 +186,8 @@ struct MarkerPlace {
     QRect rect; // pixels of the tree picture
 };
 
-const QList<MarkerPlace>& MarkerPlaces() {
+const QList<MarkerPlace>& MarkerPlaces()
+{
     static const QList<MarkerPlace> places{
         {7, {312, 464, 65, 61}},  {8, {320, 400, 56, 52}},  {9, {320, 336, 63, 62}},
         {10, {216, 272, 55, 57}}, {11, {64, 232, 50, 48}},  {12, {24, 200, 58, 47}},
@@ -188,11 +202,13 @@ const QList<MarkerPlace>& MarkerPlaces() {
     return places;
 }
 
-QString MarkerFile(int control) {
+QString MarkerFile(int control)
+{
     return QStringLiteral("Form1_Image%1.gif").arg(control);
 }
 
-QStringList GifFiles() {
+QStringList GifFiles()
+{
     QStringList files;
     for (int control = 2; control <= 31; ++control) {
         files << MarkerFile(control);
@@ -207,12 +223,14 @@ constexpr QRgb kBlack = 0xff000000;
 // How far from its edge a marker's frame may begin.
 constexpr int kFrameReach = 5;
 
-bool IsOpaque(QRgb pixel) {
+bool IsOpaque(QRgb pixel)
+{
     return qAlpha(pixel) == 255;
 }
 
 // The pixels along one midline of a picture, from one edge toward the other.
-QList<QRgb> Midline(const QImage& image, Qt::Edge from) {
+QList<QRgb> Midline(const QImage& image, Qt::Edge from)
+{
     QList<QRgb> line;
     const bool horizontal = from == Qt::LeftEdge || from == Qt::RightEdge;
     const int length = horizontal ? image.width() : image.height();
@@ -235,12 +253,14 @@ QList<QRgb> Midline(const QImage& image, Qt::Edge from) {
     return line;
 }
 
-qsizetype FirstOpaque(const QList<QRgb>& line) {
+qsizetype FirstOpaque(const QList<QRgb>& line)
+{
     const auto it = std::find_if(line.begin(), line.end(), IsOpaque);
     return it - line.begin();
 }
 
-qsizetype RunLength(const QList<QRgb>& line, qsizetype start, QRgb colour) {
+qsizetype RunLength(const QList<QRgb>& line, qsizetype start, QRgb colour)
+{
     qsizetype end = start;
     while (end < line.size() && line[end] == colour) {
         ++end;
@@ -248,13 +268,15 @@ qsizetype RunLength(const QList<QRgb>& line, qsizetype start, QRgb colour) {
     return end - start;
 }
 
-bool CloseTo(QRgb a, QRgb b, int tolerance) {
+bool CloseTo(QRgb a, QRgb b, int tolerance)
+{
     return std::abs(qRed(a) - qRed(b)) <= tolerance &&
            std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-QRect OpaqueExtent(const QImage& image) {
+QRect OpaqueExtent(const QImage& image)
+{
     QRect extent;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -266,7 +288,8 @@ QRect OpaqueExtent(const QImage& image) {
     return extent;
 }
 
-QString Describe(QRgb pixel) {
+QString Describe(QRgb pixel)
+{
     return QStringLiteral("(%1, %2, %3, alpha %4)")
         .arg(qRed(pixel))
         .arg(qGreen(pixel))
@@ -300,14 +323,16 @@ private slots:
     void treeBaseLineAndSky();
 };
 
-void TestAssetFiles::gifStructure_data() {
+void TestAssetFiles::gifStructure_data()
+{
     QTest::addColumn<QString>("fileName");
     for (const QString& file : GifFiles()) {
         QTest::newRow(qPrintable(file)) << file;
     }
 }
 
-void TestAssetFiles::gifStructure() {
+void TestAssetFiles::gifStructure()
+{
     QFETCH(QString, fileName);
     const QByteArray bytes = ReadAsset(fileName);
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
@@ -328,13 +353,15 @@ void TestAssetFiles::gifStructure() {
     QVERIFY(gif.trailer);
 }
 
-void TestAssetFiles::jpegStructure_data() {
+void TestAssetFiles::jpegStructure_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
     QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
 }
 
-void TestAssetFiles::jpegStructure() {
+void TestAssetFiles::jpegStructure()
+{
     QFETCH(QString, fileName);
     const QByteArray bytes = ReadAsset(fileName);
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
@@ -350,7 +377,8 @@ void TestAssetFiles::jpegStructure() {
     QCOMPARE(jpeg.sampling, (QList<int>{0x11, 0x11, 0x11}));
 }
 
-void TestAssetFiles::bmpStructure() {
+void TestAssetFiles::bmpStructure()
+{
     const QByteArray bytes = ReadAsset(QStringLiteral("Form3_Image2.bmp"));
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
     QCOMPARE(bytes.left(2), QByteArray("BM"));
@@ -364,7 +392,8 @@ void TestAssetFiles::bmpStructure() {
     QCOMPARE(bytes.size() - U32Le(bytes, 10), rowSize * 156);
 }
 
-void TestAssetFiles::iconDirectory() {
+void TestAssetFiles::iconDirectory()
+{
     const QByteArray bytes = ReadAsset(QStringLiteral("AppIcon.ico"));
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
     QCOMPARE(U16Le(bytes, 0), 0);
@@ -388,7 +417,8 @@ void TestAssetFiles::iconDirectory() {
     }
 }
 
-void TestAssetFiles::iconImagesAreHalfTransparent() {
+void TestAssetFiles::iconImagesAreHalfTransparent()
+{
     QImageReader reader(AssetPath(QStringLiteral("AppIcon.ico")));
     QCOMPARE(reader.imageCount(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -407,7 +437,8 @@ void TestAssetFiles::iconImagesAreHalfTransparent() {
     }
 }
 
-void TestAssetFiles::pixelSizes_data() {
+void TestAssetFiles::pixelSizes_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
     QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg") << QSize(753, 635);
@@ -426,7 +457,8 @@ void TestAssetFiles::pixelSizes_data() {
     QTest::newRow("icon") << QStringLiteral("AppIcon.ico") << QSize(48, 48);
 }
 
-void TestAssetFiles::pixelSizes() {
+void TestAssetFiles::pixelSizes()
+{
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
     QImageReader reader(AssetPath(fileName));
@@ -434,7 +466,8 @@ void TestAssetFiles::pixelSizes() {
     QCOMPARE(reader.read().size(), size);
 }
 
-void TestAssetFiles::opaquePictures_data() {
+void TestAssetFiles::opaquePictures_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
     QTest::newRow("Enter") << QStringLiteral("Form2_Picture1.gif");
@@ -442,7 +475,8 @@ void TestAssetFiles::opaquePictures_data() {
     QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
 }
 
-void TestAssetFiles::opaquePictures() {
+void TestAssetFiles::opaquePictures()
+{
     QFETCH(QString, fileName);
     const QImage image = LoadAsset(fileName);
     QVERIFY(!image.isNull());
@@ -455,7 +489,8 @@ void TestAssetFiles::opaquePictures() {
     }
 }
 
-void TestAssetFiles::markerFrames_data() {
+void TestAssetFiles::markerFrames_data()
+{
     QTest::addColumn<int>("control");
     QTest::addColumn<QRect>("place");
     for (const MarkerPlace& place : MarkerPlaces()) {
@@ -466,7 +501,8 @@ void TestAssetFiles::markerFrames_data() {
 // Every marker: transparent corners, a frame starting near each edge (a pure
 // red ring, or for the medallion a black band and then the ring), and at the
 // centre the tree's own flower.
-void TestAssetFiles::markerFrames() {
+void TestAssetFiles::markerFrames()
+{
     QFETCH(int, control);
     QFETCH(QRect, place);
     const QImage marker = LoadAsset(MarkerFile(control));
@@ -500,7 +536,8 @@ void TestAssetFiles::markerFrames() {
              qPrintable(Describe(centre) + QStringLiteral(" over ") + Describe(under)));
 }
 
-void TestAssetFiles::medallionBandAndEmblem() {
+void TestAssetFiles::medallionBandAndEmblem()
+{
     // The emblem: a disc about 105 pixels across centred at (687, 75) of the
     // tree, that is (71, 75) of the medallion at (616, 0).
     const QImage medallion = LoadAsset(QStringLiteral("Form1_Image31.gif"));
@@ -534,7 +571,8 @@ void TestAssetFiles::medallionBandAndEmblem() {
     }
 }
 
-void TestAssetFiles::buttonShapes_data() {
+void TestAssetFiles::buttonShapes_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QRect>("extent");
     QTest::newRow("placeholder") << QStringLiteral("Form1_Image2.gif")
@@ -551,7 +589,8 @@ void TestAssetFiles::buttonShapes_data() {
 
 // The shapes sit where the tree picture leaves room for them, within a few
 // pixels; everything around them is transparent.
-void TestAssetFiles::buttonShapes() {
+void TestAssetFiles::buttonShapes()
+{
     QFETCH(QString, fileName);
     QFETCH(QRect, extent);
     const QImage picture = LoadAsset(fileName);
@@ -567,7 +606,8 @@ void TestAssetFiles::buttonShapes() {
                             .arg(opaque.bottom())));
 }
 
-void TestAssetFiles::exitPictureOverhangIsTransparent() {
+void TestAssetFiles::exitPictureOverhangIsTransparent()
+{
     const QImage exit = LoadAsset(QStringLiteral("Form1_Image6.gif"));
     QVERIFY(!exit.isNull());
     for (int x = exit.width() - 3; x < exit.width(); ++x) {
@@ -579,7 +619,8 @@ void TestAssetFiles::exitPictureOverhangIsTransparent() {
 
 // Two landmarks below the visible rows: the red base line of the ground strip
 // and the plain sky at the lower left.
-void TestAssetFiles::treeBaseLineAndSky() {
+void TestAssetFiles::treeBaseLineAndSky()
+{
     const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
     QVERIFY(!tree.isNull());
     // Red with some room for the softening of the JPEG at the line's edges.

@@ -15,7 +15,8 @@ private slots:
     void composedText();
 };
 
-void TestIntroductionText::lines_data() {
+void TestIntroductionText::lines_data()
+{
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("lead");
@@ -50,7 +51,8 @@ void TestIntroductionText::lines_data() {
     }
 }
 
-void TestIntroductionText::lines() {
+void TestIntroductionText::lines()
+{
     QFETCH(int, line);
     QFETCH(int, length);
     QFETCH(int, lead);
@@ -68,7 +70,8 @@ void TestIntroductionText::lines() {
     QCOMPARE(run >= 2, innerRun);
 }
 
-void TestIntroductionText::linesUseOnlyTheirCharacters() {
+void TestIntroductionText::linesUseOnlyTheirCharacters()
+{
     const QList<char16_t> vowelMarks{0x064B, 0x064E, 0x064F, 0x0651};
     QSet<char16_t> marksUsed;
     for (std::size_t index = 0; index < IntroductionLines.size(); ++index) {
@@ -93,7 +96,8 @@ void TestIntroductionText::linesUseOnlyTheirCharacters() {
     QVERIFY(toQString(IntroductionLines[3]).startsWith(QStringLiteral(u"و ")));
 }
 
-void TestIntroductionText::composedText() {
+void TestIntroductionText::composedText()
+{
     const QString text = toQString(ComposeIntroductionText());
     QCOMPARE(text.size(), 1106);
     QCOMPARE(text.count(QStringLiteral("\r\n")), 13);

@@ -23,14 +23,16 @@ private slots:
     void lookup();
 };
 
-void TestProphetCatalogue::rowsAreNumberedInOrder() {
+void TestProphetCatalogue::rowsAreNumberedInOrder()
+{
     QCOMPARE(ProphetCatalogue.size(), std::size_t(25));
     int expected = 0;
     for (const ProphetEntry& entry : ProphetCatalogue)
         QCOMPARE(entry.Index, expected++);
 }
 
-void TestProphetCatalogue::labels_data() {
+void TestProphetCatalogue::labels_data()
+{
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("marker");
@@ -82,7 +84,8 @@ void TestProphetCatalogue::labels_data() {
     }
 }
 
-void TestProphetCatalogue::labels() {
+void TestProphetCatalogue::labels()
+{
     QFETCH(int, row);
     QFETCH(QString, expected);
     QFETCH(int, marker);
@@ -94,7 +97,8 @@ void TestProphetCatalogue::labels() {
         QVERIFY2(c == u' ' || c == u'{' || isArabicLetter(c), qPrintable(QString(c)));
 }
 
-void TestProphetCatalogue::labelsArePairwiseDifferent() {
+void TestProphetCatalogue::labelsArePairwiseDifferent()
+{
     QSet<QString> seen;
     for (const ProphetEntry& entry : ProphetCatalogue)
         seen.insert(toQString(entry.Label));
@@ -110,7 +114,8 @@ void TestProphetCatalogue::labelsArePairwiseDifferent() {
     QCOMPARE(ProphetCatalogue[0].Label.front(), u'\u0623');
 }
 
-void TestProphetCatalogue::labelsFollowLetterOrderExceptTheLastTwo() {
+void TestProphetCatalogue::labelsFollowLetterOrderExceptTheLastTwo()
+{
     const auto key = [](std::u16string_view label) {
         QString text = toQString(label);
         text.remove(u'{');
@@ -124,7 +129,8 @@ void TestProphetCatalogue::labelsFollowLetterOrderExceptTheLastTwo() {
     QVERIFY(key(ProphetCatalogue[24].Label) < key(ProphetCatalogue[15].Label));
 }
 
-void TestProphetCatalogue::markersArePermutationOfTheTwentyFiveImages() {
+void TestProphetCatalogue::markersArePermutationOfTheTwentyFiveImages()
+{
     QSet<int> markers;
     for (const ProphetEntry& entry : ProphetCatalogue) {
         const int number = MarkerNumber(entry.Marker);
@@ -136,7 +142,8 @@ void TestProphetCatalogue::markersArePermutationOfTheTwentyFiveImages() {
     QCOMPARE(ProphetCatalogue.back().Marker, MarkerId::Image31);
 }
 
-void TestProphetCatalogue::biographies_data() {
+void TestProphetCatalogue::biographies_data()
+{
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("lead");
@@ -182,7 +189,8 @@ void TestProphetCatalogue::biographies_data() {
     }
 }
 
-void TestProphetCatalogue::biographies() {
+void TestProphetCatalogue::biographies()
+{
     QFETCH(int, row);
     QFETCH(int, length);
     QFETCH(int, lead);
@@ -214,7 +222,8 @@ void TestProphetCatalogue::biographies() {
     QCOMPARE(hasParentheses, verseAllowed);
 }
 
-void TestProphetCatalogue::davidAndSolomonShareTheirFirstFourWords() {
+void TestProphetCatalogue::davidAndSolomonShareTheirFirstFourWords()
+{
     const QStringList david =
         toQString(ProphetCatalogue[8].Biography).split(u' ', Qt::SkipEmptyParts);
     const QStringList solomon =
@@ -223,7 +232,8 @@ void TestProphetCatalogue::davidAndSolomonShareTheirFirstFourWords() {
     QVERIFY(david.at(4) != solomon.at(4));
 }
 
-void TestProphetCatalogue::lookup_data() {
+void TestProphetCatalogue::lookup_data()
+{
     QTest::addColumn<qint32>("index");
     QTest::addColumn<bool>("found");
 
@@ -236,7 +246,8 @@ void TestProphetCatalogue::lookup_data() {
     QTest::newRow("far positive") << std::numeric_limits<qint32>::max() << false;
 }
 
-void TestProphetCatalogue::lookup() {
+void TestProphetCatalogue::lookup()
+{
     QFETCH(qint32, index);
     QFETCH(bool, found);
 

@@ -21,7 +21,8 @@ constexpr qreal kCentreX = (kWidth - 1) / 2.0;
 
 const QString kCalligraphyFace = QStringLiteral("Amiri");
 
-void DrawFace(QPainter& painter) {
+void DrawFace(QPainter& painter)
+{
     const QRect face(0, 0, kWidth, kHeight);
     QLinearGradient shade(0, 0, kWidth, 0);
     shade.setColorAt(0, QColor(252, 247, 222));
@@ -50,7 +51,8 @@ void DrawFace(QPainter& painter) {
 
 // One line of calligraphy: a soft shadow, a pale outline, then the dark teal letters
 // shading slightly from top to bottom.
-void DrawCalligraphy(QPainter& painter, const QPainterPath& line) {
+void DrawCalligraphy(QPainter& painter, const QPainterPath& line)
+{
     DrawSoftShape(painter, line, QPointF(2, 2.5), 2, QColor(40, 40, 0, 150));
     painter.strokePath(
         line, QPen(QColor(255, 253, 238), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -63,7 +65,8 @@ void DrawCalligraphy(QPainter& painter, const QPainterPath& line) {
 
 } // namespace
 
-QImage DrawCreditBanner() {
+QImage DrawCreditBanner()
+{
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     DrawFace(painter);

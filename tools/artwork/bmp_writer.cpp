@@ -14,7 +14,8 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPixelsPerMetre = 2835; // 72 dots per inch
 
-QByteArray Encode(const QImage& picture) {
+QByteArray Encode(const QImage& picture)
+{
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const int rowSize = (rgb.width() * 3 + 3) / 4 * 4;
     const uint32_t pixelBytes = static_cast<uint32_t>(rowSize) * rgb.height();
@@ -52,7 +53,8 @@ QByteArray Encode(const QImage& picture) {
 
 } // namespace
 
-void WriteBmp(const QString& path, const QImage& picture) {
+void WriteBmp(const QString& path, const QImage& picture)
+{
     const QByteArray bytes = Encode(picture);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

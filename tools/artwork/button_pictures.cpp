@@ -23,7 +23,8 @@ const QString kButtonFace = QStringLiteral("Noto Naskh Arabic");
 constexpr qreal kDepthSlope = 55.0 / 74.0;
 
 // A polygon through the given corners, closed.
-QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+QPainterPath Polygon(std::initializer_list<QPointF> corners)
+{
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(corners)));
     path.closeSubpath();
@@ -33,7 +34,8 @@ QPainterPath Polygon(std::initializer_list<QPointF> corners) {
 // Light on the upper left, shade on the lower right, inside the shape only: the raised
 // look of a pressed-out plate.
 void DrawInnerBevel(QPainter& painter, const QPainterPath& shape, qreal width, const QColor& light,
-                    const QColor& shade) {
+                    const QColor& shade)
+{
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
     painter.setBrush(Qt::NoBrush);
@@ -46,7 +48,8 @@ void DrawInnerBevel(QPainter& painter, const QPainterPath& shape, qreal width, c
 
 // A glossy reflection over the upper part of a shape: white fading downwards.
 void DrawGloss(QPainter& painter, const QPainterPath& shape, const QRectF& reflection,
-               qreal strength) {
+               qreal strength)
+{
     QLinearGradient gloss(reflection.topLeft(), reflection.bottomLeft());
     gloss.setColorAt(0, QColor(255, 255, 255, qRound(230 * strength)));
     gloss.setColorAt(1, QColor(255, 255, 255, qRound(25 * strength)));
@@ -56,14 +59,16 @@ void DrawGloss(QPainter& painter, const QPainterPath& shape, const QRectF& refle
 }
 
 // Black lettering with a faint light halo that lifts it off the plate.
-void DrawDarkLettering(QPainter& painter, const QPainterPath& text) {
+void DrawDarkLettering(QPainter& painter, const QPainterPath& text)
+{
     DrawSoftShape(painter, text, QPointF(0.6, 0.8), 1, QColor(255, 255, 255, 120));
     painter.fillPath(text, QColor(8, 10, 20));
 }
 
 // The fin of the enlarge picture, pointing right, filling box: a saw-toothed back edge
 // on the left, a swept top edge and a rounded point at the right.
-QPainterPath RightFin(const QRectF& box) {
+QPainterPath RightFin(const QRectF& box)
+{
     const qreal l = box.left();
     const qreal r = box.right();
     const qreal t = box.top();
@@ -90,13 +95,15 @@ QPainterPath RightFin(const QRectF& box) {
     return fin;
 }
 
-QPainterPath LeftFin(const QRectF& box) {
+QPainterPath LeftFin(const QRectF& box)
+{
     const qreal axis = box.left() + box.right();
     const QRectF mirrored(axis - box.right(), box.top(), box.width(), box.height());
     return QTransform(-1, 0, 0, 1, axis, 0).map(RightFin(mirrored));
 }
 
-QImage DrawFinPicture(const QPainterPath& fin, const QString& label, qreal textCentreX) {
+QImage DrawFinPicture(const QPainterPath& fin, const QString& label, qreal textCentreX)
+{
     QImage image = BlankPicture(116, 80);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -135,10 +142,12 @@ struct Slab {
     QPointF thickness;
 
     QPainterPath Face() const { return Polygon({topLeft, topRight, bottomRight, bottomLeft}); }
-    QPainterPath NearSide() const {
+    QPainterPath NearSide() const
+    {
         return Polygon({bottomLeft, bottomRight, bottomRight + thickness, bottomLeft + thickness});
     }
-    QPainterPath RightSide() const {
+    QPainterPath RightSide() const
+    {
         return Polygon({topRight, topRight + thickness, bottomRight + thickness, bottomRight});
     }
     QPainterPath Whole() const { return Face().united(NearSide()).united(RightSide()); }
@@ -146,13 +155,15 @@ struct Slab {
 
 // Fills the whole silhouette first, so that the seams between the slab's parts, painted
 // next, stay fully opaque.
-void FillSlab(QPainter& painter, const Slab& slab, const QColor& base) {
+void FillSlab(QPainter& painter, const Slab& slab, const QColor& base)
+{
     painter.fillPath(slab.Whole(), base);
 }
 
 constexpr Slab kLid{{95, 3}, {200, 3}, {105, 150}, {0, 150}, {6, 8}};
 
-void DrawLidSides(QPainter& painter) {
+void DrawLidSides(QPainter& painter)
+{
     FillSlab(painter, kLid, QColor(30, 31, 35));
     QLinearGradient near(kLid.bottomLeft, kLid.bottomRight + kLid.thickness);
     near.setColorAt(0, QColor(52, 54, 60));
@@ -166,7 +177,8 @@ void DrawLidSides(QPainter& painter) {
 
 // Glossy dark grey, lighter towards the far corner, with a broad soft reflection across
 // the slab, a thin sharp one beside it and a bright spot near the far edge.
-void DrawLidFace(QPainter& painter) {
+void DrawLidFace(QPainter& painter)
+{
     const QPainterPath face = kLid.Face();
     QLinearGradient body(QPointF(150, 3), QPointF(50, 150));
     body.setColorAt(0, QColor(104, 107, 114));
@@ -191,7 +203,8 @@ void DrawLidFace(QPainter& painter) {
 }
 
 // Light catches the face's far, left and near edges; a dark line closes the outline.
-void DrawLidEdges(QPainter& painter) {
+void DrawLidEdges(QPainter& painter)
+{
     painter.setPen(QPen(QColor(220, 224, 232, 200), 1.2));
     painter.drawLine(kLid.topLeft + QPointF(1, 0.8), kLid.topRight + QPointF(-1.5, 0.8));
     painter.setPen(QPen(QColor(180, 184, 192, 130), 1.0));
@@ -212,7 +225,8 @@ constexpr Slab kExitTile{{0, 48},
                          {0, 148},
                          {6, 6}};
 
-void DrawExitTile(QPainter& painter) {
+void DrawExitTile(QPainter& painter)
+{
     const QPainterPath face = kExitTile.Face();
     FillSlab(painter, kExitTile, QColor(60, 24, 96));
     painter.fillPath(kExitTile.RightSide(), QColor(74, 30, 112));
@@ -241,7 +255,8 @@ void DrawExitTile(QPainter& painter) {
 
 // The word runs down the tile, the tops of its letters towards the face's far edge,
 // leaning with the face.
-void DrawExitLettering(QPainter& painter) {
+void DrawExitLettering(QPainter& painter)
+{
     const QPointF centre = (kExitTile.topLeft + kExitTile.bottomRight) / 2;
     const QTransform onFace(0, 1, -1, kDepthSlope, centre.x(), centre.y());
     const QPainterPath flat = TextPath(QStringLiteral("خروج"), LetteringFont(kButtonFace, 34));
@@ -254,7 +269,8 @@ void DrawExitLettering(QPainter& painter) {
 // The information oval: its dark rim keeps within columns 1 to 112 and rows 14 to 55.
 constexpr QRectF kInformationOval(2.1, 15.1, 109.8, 39.8);
 
-void DrawInformationOval(QPainter& painter) {
+void DrawInformationOval(QPainter& painter)
+{
     const QRectF box = kInformationOval;
     QPainterPath oval;
     oval.addEllipse(box);
@@ -276,7 +292,8 @@ void DrawInformationOval(QPainter& painter) {
 }
 
 // Red lettering, darker at the foot, standing off the plate on a dark shadow.
-void DrawRedLettering(QPainter& painter, const QPainterPath& text) {
+void DrawRedLettering(QPainter& painter, const QPainterPath& text)
+{
     DrawSoftShape(painter, text, QPointF(1.5, 1.5), 1, QColor(10, 10, 25, 230));
     painter.strokePath(text, QPen(QColor(90, 0, 0, 160), 0.8));
     QLinearGradient red(text.boundingRect().topLeft(), text.boundingRect().bottomLeft());
@@ -287,7 +304,8 @@ void DrawRedLettering(QPainter& painter, const QPainterPath& text) {
 
 } // namespace
 
-QImage DrawPlaceholderPanel() {
+QImage DrawPlaceholderPanel()
+{
     QImage image = BlankPicture(209, 166);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -297,17 +315,20 @@ QImage DrawPlaceholderPanel() {
     return image;
 }
 
-QImage DrawEnlargePicture() {
+QImage DrawEnlargePicture()
+{
     const QPainterPath fin = RightFin(QRectF(25, 16, 80, 49));
     return DrawFinPicture(fin, QStringLiteral("تكبير"), 63);
 }
 
-QImage DrawShrinkPicture() {
+QImage DrawShrinkPicture()
+{
     const QPainterPath fin = LeftFin(QRectF(19, 20, 77, 46));
     return DrawFinPicture(fin, QStringLiteral("تصغير"), 57);
 }
 
-QImage DrawInformationPicture() {
+QImage DrawInformationPicture()
+{
     QImage image = BlankPicture(116, 80);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -318,7 +339,8 @@ QImage DrawInformationPicture() {
     return image;
 }
 
-QImage DrawExitPicture() {
+QImage DrawExitPicture()
+{
     QImage image = BlankPicture(68, 166);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -327,7 +349,8 @@ QImage DrawExitPicture() {
     return image;
 }
 
-QImage DrawEnterPicture() {
+QImage DrawEnterPicture()
+{
     QImage image(92, 58, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     QLinearGradient face(0, 0, 40, 58);

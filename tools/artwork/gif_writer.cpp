@@ -17,11 +17,13 @@ namespace {
 
 constexpr int kPaletteSize = 256;
 
-std::runtime_error GifError(const QString& path, int code) {
+std::runtime_error GifError(const QString& path, int code)
+{
     return std::runtime_error("cannot write " + path.toStdString() + ": " + GifErrorString(code));
 }
 
-QRgb FinishPixel(QRgb premultiplied, QRgb under) {
+QRgb FinishPixel(QRgb premultiplied, QRgb under)
+{
     const int alpha = qAlpha(premultiplied);
     if (alpha == 0) {
         return 0;
@@ -37,7 +39,8 @@ QRgb FinishPixel(QRgb premultiplied, QRgb under) {
                 over(qBlue(premultiplied), qBlue(under)));
 }
 
-ColorMapObject* MakeColourMap(const std::vector<QRgb>& palette) {
+ColorMapObject* MakeColourMap(const std::vector<QRgb>& palette)
+{
     std::array<GifColorType, kPaletteSize> colours{}; // unused entries stay black
     for (size_t i = 0; i < palette.size(); ++i) {
         colours[i] = {static_cast<GifByteType>(qRed(palette[i])),
@@ -48,7 +51,8 @@ ColorMapObject* MakeColourMap(const std::vector<QRgb>& palette) {
     return GifMakeMapObject(kPaletteSize, colours.data());
 }
 
-void PutPicture(GifFileType* gif, const IndexedPicture& indexed, ColorMapObject* map) {
+void PutPicture(GifFileType* gif, const IndexedPicture& indexed, ColorMapObject* map)
+{
     // Graphic control extension: transparency flag, no delay, transparent index.
     const std::array<GifByteType, 4> control{0x01, 0, 0, kGifTransparentIndex};
     if (EGifPutScreenDesc(gif, indexed.width, indexed.height, 8, kGifTransparentIndex, map) ==
@@ -72,7 +76,8 @@ void PutPicture(GifFileType* gif, const IndexedPicture& indexed, ColorMapObject*
 
 } // namespace
 
-QImage FinishEdges(const QImage& picture, const QImage& matte) {
+QImage FinishEdges(const QImage& picture, const QImage& matte)
+{
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage under = matte.convertToFormat(QImage::Format_RGB32);
     QImage finished(source.size(), QImage::Format_ARGB32);
@@ -88,7 +93,8 @@ QImage FinishEdges(const QImage& picture, const QImage& matte) {
 }
 
 void WriteGif(const QString& path, const QImage& picture, const QImage& matte,
-              std::span<const QRgb> exactColours) {
+              std::span<const QRgb> exactColours)
+{
     if (matte.size() != picture.size()) {
         throw std::runtime_error("the matte of " + path.toStdString() + " has the wrong size");
     }

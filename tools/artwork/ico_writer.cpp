@@ -29,16 +29,19 @@ constexpr int kPaletteSize = 256;
 // unchanged where the mask is set.
 constexpr int kMaskedIndex = 255;
 
-int PaddedRow(int bytes) {
+int PaddedRow(int bytes)
+{
     return (bytes + 3) / 4 * 4;
 }
 
 // Pixels less than half covered are masked out in both kinds of image.
-bool IsMasked(QRgb pixel) {
+bool IsMasked(QRgb pixel)
+{
     return qAlpha(pixel) < 128;
 }
 
-void PutInfoHeader(QByteArray& bytes, int size, int bitCount, uint32_t imageBytes) {
+void PutInfoHeader(QByteArray& bytes, int size, int bitCount, uint32_t imageBytes)
+{
     PutLittleEndian(bytes, kInfoHeaderSize, 4);
     PutLittleEndian(bytes, size, 4);
     PutLittleEndian(bytes, 2 * size, 4); // colour rows and mask rows together
@@ -52,7 +55,8 @@ void PutInfoHeader(QByteArray& bytes, int size, int bitCount, uint32_t imageByte
     PutLittleEndian(bytes, 0, 4);
 }
 
-void PutMask(QByteArray& bytes, const QImage& argb) {
+void PutMask(QByteArray& bytes, const QImage& argb)
+{
     const int rowSize = PaddedRow((argb.width() + 7) / 8);
     for (int y = argb.height() - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -66,7 +70,8 @@ void PutMask(QByteArray& bytes, const QImage& argb) {
     }
 }
 
-QImage HardEdged(const QImage& argb) {
+QImage HardEdged(const QImage& argb)
+{
     QImage hard = argb;
     for (int y = 0; y < hard.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(hard.scanLine(y));
@@ -77,7 +82,8 @@ QImage HardEdged(const QImage& argb) {
     return hard;
 }
 
-QByteArray PalettedImage(const QImage& argb) {
+QByteArray PalettedImage(const QImage& argb)
+{
     const IndexedPicture indexed = Quantise(HardEdged(argb), kMaskedIndex, {});
     const int size = argb.width();
     const int rowSize = PaddedRow(size);
@@ -101,7 +107,8 @@ QByteArray PalettedImage(const QImage& argb) {
     return bytes;
 }
 
-QByteArray TrueColourImage(const QImage& argb) {
+QByteArray TrueColourImage(const QImage& argb)
+{
     const int size = argb.width();
     const uint32_t imageBytes = 4 * size * size + PaddedRow((size + 7) / 8) * size;
     QByteArray bytes;
@@ -116,7 +123,8 @@ QByteArray TrueColourImage(const QImage& argb) {
     return bytes;
 }
 
-QByteArray Encode(const std::function<QImage(int)>& draw) {
+QByteArray Encode(const std::function<QImage(int)>& draw)
+{
     std::vector<QByteArray> images;
     for (const IconImage& image : kImages) {
         const QImage argb = draw(image.size).convertToFormat(QImage::Format_ARGB32);
@@ -150,7 +158,8 @@ QByteArray Encode(const std::function<QImage(int)>& draw) {
 
 } // namespace
 
-void WriteIco(const QString& path, const std::function<QImage(int size)>& draw) {
+void WriteIco(const QString& path, const std::function<QImage(int size)>& draw)
+{
     const QByteArray bytes = Encode(draw);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -73,7 +73,8 @@ struct Detail {
     bool fork;          // the trunk's fork showing under the crown
 };
 
-Detail DetailFor(int size) {
+Detail DetailFor(int size)
+{
     if (size <= 16)
         return {kSmallCrown, 1.0, true, 0, false};
     if (size <= 24)
@@ -83,7 +84,8 @@ Detail DetailFor(int size) {
     return {kCrown, 1.3, true, 9, true};
 }
 
-QPainterPath CrownPath(std::span<const Cluster> clusters) {
+QPainterPath CrownPath(std::span<const Cluster> clusters)
+{
     QPainterPath crown;
     crown.setFillRule(Qt::WindingFill);
     for (const Cluster& cluster : clusters)
@@ -93,7 +95,8 @@ QPainterPath CrownPath(std::span<const Cluster> clusters) {
 
 // The trunk rises from a flared foot into the crown; x positions snap to the pixel grid
 // at the given scale so its edges stay sharp at the small sizes.
-QPainterPath TrunkPath(qreal scale) {
+QPainterPath TrunkPath(qreal scale)
+{
     const auto snap = [scale](qreal x) { return std::round(x * scale) / scale; };
     const qreal left = snap(21.5);
     const qreal right = snap(26.5);
@@ -107,7 +110,8 @@ QPainterPath TrunkPath(qreal scale) {
     return trunk;
 }
 
-void DrawTrunk(QPainter& painter, qreal scale, const Detail& detail) {
+void DrawTrunk(QPainter& painter, qreal scale, const Detail& detail)
+{
     const QPainterPath trunk = TrunkPath(scale);
     QLinearGradient bark(QPointF(20, 0), QPointF(28, 0));
     bark.setColorAt(0, QColor(150, 98, 50));
@@ -118,7 +122,8 @@ void DrawTrunk(QPainter& painter, qreal scale, const Detail& detail) {
 }
 
 // Two boughs leaving the top of the trunk, seen through a gap low in the foliage.
-void DrawFork(QPainter& painter) {
+void DrawFork(QPainter& painter)
+{
     QPainterPath boughs;
     boughs.moveTo(22.2, 34);
     boughs.cubicTo(22, 31, 20, 29.5, 17.5, 28);
@@ -134,7 +139,8 @@ void DrawFork(QPainter& painter) {
     painter.fillPath(boughs, bark);
 }
 
-void DrawCrown(QPainter& painter, qreal scale, const Detail& detail) {
+void DrawCrown(QPainter& painter, qreal scale, const Detail& detail)
+{
     const QPainterPath crown = CrownPath(detail.crown);
     painter.strokePath(crown, QPen(QColor(18, 62, 20), 2 * detail.outline / scale));
 
@@ -183,7 +189,8 @@ void DrawCrown(QPainter& painter, qreal scale, const Detail& detail) {
 
 } // namespace
 
-QImage DrawAppIcon(int size) {
+QImage DrawAppIcon(int size)
+{
     QImage image = BlankPicture(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

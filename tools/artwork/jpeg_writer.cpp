@@ -15,7 +15,8 @@ namespace {
 // High enough that the flowers' lettering keeps crisp edges.
 constexpr int kQuality = 93;
 
-QByteArray Compress(const QImage& picture) {
+QByteArray Compress(const QImage& picture)
+{
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
@@ -59,7 +60,8 @@ QByteArray Compress(const QImage& picture) {
 
 } // namespace
 
-void WriteJpeg(const QString& path, const QImage& picture) {
+void WriteJpeg(const QString& path, const QImage& picture)
+{
     const QByteArray bytes = Compress(picture);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

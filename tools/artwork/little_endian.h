@@ -7,7 +7,8 @@
 
 namespace artwork {
 
-inline void PutLittleEndian(QByteArray& bytes, uint32_t value, int size) {
+inline void PutLittleEndian(QByteArray& bytes, uint32_t value, int size)
+{
     for (int i = 0; i < size; ++i) {
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
     }

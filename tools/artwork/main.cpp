@@ -27,14 +27,16 @@ using namespace artwork;
 
 constexpr std::array<QRgb, 2> kMarkerColours{kRingRed, kBandBlack};
 
-QImage Checked(const QImage& picture, const QSize& size, const char* name) {
+QImage Checked(const QImage& picture, const QSize& size, const char* name)
+{
     if (picture.size() != size) {
         throw std::runtime_error(std::string(name) + " is drawn at the wrong size");
     }
     return picture;
 }
 
-QImage CheckedOpaque(const QImage& picture, const QSize& size, const char* name) {
+QImage CheckedOpaque(const QImage& picture, const QSize& size, const char* name)
+{
     Checked(picture, size, name);
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
@@ -50,7 +52,8 @@ QImage CheckedOpaque(const QImage& picture, const QSize& size, const char* name)
 
 // The tree beneath a control of the main window. The exit picture reaches past
 // the tree's right edge; there the tree's last column stands in.
-QImage MatteUnder(const QImage& tree, const QRect& rect) {
+QImage MatteUnder(const QImage& tree, const QRect& rect)
+{
     QImage matte(rect.size(), QImage::Format_RGB32);
     for (int y = 0; y < rect.height(); ++y) {
         const int treeY = std::clamp(rect.y() + y, 0, tree.height() - 1);
@@ -63,11 +66,13 @@ QImage MatteUnder(const QImage& tree, const QRect& rect) {
 }
 
 void WriteButton(const QDir& out, const char* name, const QImage& picture, const QImage& tree,
-                 const QRect& place) {
+                 const QRect& place)
+{
     WriteGif(out.filePath(name), Checked(picture, place.size(), name), MatteUnder(tree, place));
 }
 
-void WriteMainWindow(const QDir& out) {
+void WriteMainWindow(const QDir& out)
+{
     const QImage tree = CheckedOpaque(DrawTreePicture(), {753, 635}, "the tree picture");
     WriteJpeg(out.filePath("Form1_Image1.jpg"), tree);
     WriteButton(out, "Form1_Image2.gif", DrawPlaceholderPanel(), tree, PlaceholderRect);
@@ -82,7 +87,8 @@ void WriteMainWindow(const QDir& out) {
     }
 }
 
-void WriteOtherWindows(const QDir& out) {
+void WriteOtherWindows(const QDir& out)
+{
     const QImage enter = CheckedOpaque(DrawEnterPicture(), {92, 58}, "the Enter picture");
     WriteGif(out.filePath("Form2_Picture1.gif"), enter, enter);
 
@@ -95,7 +101,8 @@ void WriteOtherWindows(const QDir& out) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // libimagequant's clustering must not depend on the number of cores.
     omp_set_num_threads(1);
     QGuiApplication app(argc, argv);

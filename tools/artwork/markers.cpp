@@ -28,7 +28,8 @@ constexpr int kBandSteps = 96;
 struct Ellipse {
     double cx, cy, a, b;
 
-    double InwardDistance(double x, double y) const {
+    double InwardDistance(double x, double y) const
+    {
         const double dx = x - cx;
         const double dy = y - cy;
         const double f = dx * dx / (a * a) + dy * dy / (b * b) - 1.0;
@@ -39,38 +40,44 @@ struct Ellipse {
     double Angle(double x, double y) const { return std::atan2((y - cy) / b, (x - cx) / a); }
 };
 
-QRgb Mix(QRgb from, QRgb to, double t) {
+QRgb Mix(QRgb from, QRgb to, double t)
+{
     const auto mix = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
     return qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
                 mix(qBlue(from), qBlue(to)));
 }
 
-double SmoothStep(double edge0, double edge1, double x) {
+double SmoothStep(double edge0, double edge1, double x)
+{
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
     return t * t * (3.0 - 2.0 * t);
 }
 
 // The inside of the ring: the tree, darkening gently toward the ring so that
 // the ring reads as a frame while the flower stays as it is.
-QRgb ShadedFlower(QRgb tree, const Ellipse& inner, double x, double y, double strength) {
+QRgb ShadedFlower(QRgb tree, const Ellipse& inner, double x, double y, double strength)
+{
     const double shade = strength * SmoothStep(0.45, 1.0, inner.Radius(x, y));
     return Mix(tree, kShadeColour, shade);
 }
 
 // The ring's outer edge is hard; its inner edge fades into the flower over one pixel.
-QRgb RingOrFlower(QRgb flower, double inward) {
+QRgb RingOrFlower(QRgb flower, double inward)
+{
     if (inward < kRingWidth) {
         return kRingRed;
     }
     return Mix(kRingRed, flower, std::min(1.0, inward - kRingWidth));
 }
 
-Ellipse RingEllipse(const QSize& size, double margin) {
+Ellipse RingEllipse(const QSize& size, double margin)
+{
     return {size.width() / 2.0, size.height() / 2.0, size.width() / 2.0 - margin,
             size.height() / 2.0 - margin};
 }
 
-QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength) {
+QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength)
+{
     const Ellipse inner{ring.cx, ring.cy, ring.a - kRingWidth, ring.b - kRingWidth};
     QImage out(crop.size(), QImage::Format_ARGB32);
     for (int y = 0; y < crop.height(); ++y) {
@@ -92,7 +99,8 @@ QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength)
 
 // Band widths around the medallion, one per step of angle: a slow wobble plus
 // a little grain, from a fixed seed so that every run draws the same band.
-std::array<double, kBandSteps> BandWidths() {
+std::array<double, kBandSteps> BandWidths()
+{
     std::mt19937 random(kBandSeed);
     const auto unit = [&random] { return static_cast<double>(random()) / 4294967295.0; };
     const double phase1 = unit() * 2.0 * std::numbers::pi;
@@ -109,14 +117,16 @@ std::array<double, kBandSteps> BandWidths() {
     return widths;
 }
 
-double BandWidthAt(const std::array<double, kBandSteps>& widths, double angle) {
+double BandWidthAt(const std::array<double, kBandSteps>& widths, double angle)
+{
     const double position = (angle + std::numbers::pi) / (2.0 * std::numbers::pi) * kBandSteps;
     const int i = static_cast<int>(std::floor(position)) % kBandSteps;
     const double t = position - std::floor(position);
     return widths[i] + (widths[(i + 1) % kBandSteps] - widths[i]) * t;
 }
 
-void AddRaggedBand(QImage& medallion, const Ellipse& ring) {
+void AddRaggedBand(QImage& medallion, const Ellipse& ring)
+{
     const std::array<double, kBandSteps> widths = BandWidths();
     for (int y = 0; y < medallion.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(medallion.scanLine(y));
@@ -133,7 +143,8 @@ void AddRaggedBand(QImage& medallion, const Ellipse& ring) {
 
 } // namespace
 
-QImage DrawMarker(const QImage& tree, const MarkerPlace& place) {
+QImage DrawMarker(const QImage& tree, const MarkerPlace& place)
+{
     const QImage crop = tree.copy(place.rect).convertToFormat(QImage::Format_RGB32);
     if (place.control != kMedallionControl) {
         return FramedCrop(crop, RingEllipse(crop.size(), kEdgeInset), kShadeStrength);

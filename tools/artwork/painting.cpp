@@ -14,7 +14,8 @@ namespace artwork {
 namespace {
 
 // One pass of a running-sum box filter along a row or column of premultiplied pixels.
-void BoxPass(QRgb* first, int count, int stride, int radius, std::vector<QRgb>& scratch) {
+void BoxPass(QRgb* first, int count, int stride, int radius, std::vector<QRgb>& scratch)
+{
     scratch.resize(count);
     for (int i = 0; i < count; ++i)
         scratch[i] = first[i * stride];
@@ -39,7 +40,8 @@ void BoxPass(QRgb* first, int count, int stride, int radius, std::vector<QRgb>& 
     }
 }
 
-void BoxBlur(QImage& image, int radius) {
+void BoxBlur(QImage& image, int radius)
+{
     std::vector<QRgb> scratch;
     const int width = image.width();
     const int height = image.height();
@@ -53,13 +55,15 @@ void BoxBlur(QImage& image, int radius) {
 
 } // namespace
 
-QImage BlankPicture(int width, int height) {
+QImage BlankPicture(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QFont LetteringFont(const QString& family, qreal pixelSize, QFont::Weight weight) {
+QFont LetteringFont(const QString& family, qreal pixelSize, QFont::Weight weight)
+{
     QFont font(family);
     font.setPixelSize(qRound(pixelSize));
     font.setWeight(weight);
@@ -71,7 +75,8 @@ QFont LetteringFont(const QString& family, qreal pixelSize, QFont::Weight weight
     return font;
 }
 
-QPainterPath TextPath(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+QPainterPath TextPath(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+{
     QTextLayout layout(text, font);
     QTextOption option;
     option.setTextDirection(direction);
@@ -94,12 +99,14 @@ QPainterPath TextPath(const QString& text, const QFont& font, Qt::LayoutDirectio
     return path;
 }
 
-QPainterPath CentredOn(const QPainterPath& path, const QPointF& centre) {
+QPainterPath CentredOn(const QPainterPath& path, const QPointF& centre)
+{
     return path.translated(centre - path.boundingRect().center());
 }
 
 void DrawSoftShape(QPainter& painter, const QPainterPath& path, const QPointF& offset,
-                   int blurRadius, const QColor& colour) {
+                   int blurRadius, const QColor& colour)
+{
     const QTransform toDevice = painter.deviceTransform();
     const QRect area = toDevice.map(path).boundingRect().toAlignedRect().adjusted(
         -3 * blurRadius - 2, -3 * blurRadius - 2, 3 * blurRadius + 2, 3 * blurRadius + 2);
@@ -120,13 +127,15 @@ void DrawSoftShape(QPainter& painter, const QPainterPath& path, const QPointF& o
     painter.restore();
 }
 
-QColor Mix(const QColor& a, const QColor& b, qreal t) {
+QColor Mix(const QColor& a, const QColor& b, qreal t)
+{
     const auto lerp = [t](int from, int to) { return qRound(from + (to - from) * t); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
                   lerp(a.alpha(), b.alpha()));
 }
 
-void DrawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel) {
+void DrawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel)
+{
     // Drawn a pixel row at a time, so the band edges stay crisp and the mitres exact.
     const int left = rect.left();
     const int top = rect.top();

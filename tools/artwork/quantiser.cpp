@@ -24,7 +24,8 @@ template <class T> using LiqPtr = std::unique_ptr<T, LiqDeleter>;
 
 // Transparent pixels all become one colour, so that they gather in a single
 // palette entry and leave the others to the drawn colours.
-std::vector<liq_color> ToLiqPixels(const QImage& picture) {
+std::vector<liq_color> ToLiqPixels(const QImage& picture)
+{
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     std::vector<liq_color> pixels;
     pixels.reserve(static_cast<size_t>(argb.width()) * argb.height());
@@ -44,7 +45,8 @@ std::vector<liq_color> ToLiqPixels(const QImage& picture) {
     return pixels;
 }
 
-int NearestEntry(const std::vector<QRgb>& palette, const liq_color& c) {
+int NearestEntry(const std::vector<QRgb>& palette, const liq_color& c)
+{
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
@@ -60,13 +62,15 @@ int NearestEntry(const std::vector<QRgb>& palette, const liq_color& c) {
     return best;
 }
 
-int ExactEntry(const std::vector<QRgb>& palette, const liq_color& c) {
+int ExactEntry(const std::vector<QRgb>& palette, const liq_color& c)
+{
     const QRgb wanted = qRgb(c.r, c.g, c.b);
     const auto it = std::find(palette.begin(), palette.end(), wanted);
     return it == palette.end() ? kTransparentPixel : static_cast<int>(it - palette.begin());
 }
 
-LiqPtr<liq_result> RunQuantiser(liq_attr* attr, liq_image* image) {
+LiqPtr<liq_result> RunQuantiser(liq_attr* attr, liq_image* image)
+{
     liq_result* raw = nullptr;
     if (liq_image_quantize(image, attr, &raw) != LIQ_OK) {
         throw std::runtime_error("libimagequant could not build a palette");
@@ -78,7 +82,8 @@ LiqPtr<liq_result> RunQuantiser(liq_attr* attr, liq_image* image) {
 
 } // namespace
 
-IndexedPicture Quantise(const QImage& picture, int maxColours, std::span<const QRgb> exactColours) {
+IndexedPicture Quantise(const QImage& picture, int maxColours, std::span<const QRgb> exactColours)
+{
     const int width = picture.width();
     const int height = picture.height();
     std::vector<liq_color> pixels = ToLiqPixels(picture);

@@ -24,12 +24,14 @@ constexpr int kGroundRight = 480;
 constexpr int kGroundBottom = 545;
 
 // The wavy top of the ground, rising into a low mound around the trunk's foot.
-qreal GroundTop(qreal x) {
+qreal GroundTop(qreal x)
+{
     const qreal mound = (x - 340.0) / 60.0;
     return 500.0 - 18.0 * std::exp(-mound * mound) + 2.5 * std::sin(x * 0.21);
 }
 
-void PaintClouds(QImage& canvas) {
+void PaintClouds(QImage& canvas)
+{
     struct Cloud {
         QPointF centre;
         qreal rx, ry;
@@ -53,7 +55,8 @@ void PaintClouds(QImage& canvas) {
     painter.drawImage(0, 0, layer);
 }
 
-QRadialGradient Glow(QPointF centre, qreal radius, std::initializer_list<QGradientStop> stops) {
+QRadialGradient Glow(QPointF centre, qreal radius, std::initializer_list<QGradientStop> stops)
+{
     QRadialGradient gradient(centre, radius);
     for (const QGradientStop& stop : stops) {
         gradient.setColorAt(stop.first, stop.second);
@@ -62,7 +65,8 @@ QRadialGradient Glow(QPointF centre, qreal radius, std::initializer_list<QGradie
 }
 
 // Faint soft brush marks that keep the large gradients from looking machine-smooth.
-void PaintBrushTexture(QImage& canvas) {
+void PaintBrushTexture(QImage& canvas)
+{
     QImage layer = NewLayer();
     {
         QPainter painter(&layer);
@@ -86,7 +90,8 @@ void PaintBrushTexture(QImage& canvas) {
     painter.drawImage(0, 0, layer);
 }
 
-QPainterPath GroundShape() {
+QPainterPath GroundShape()
+{
     QPainterPath ground;
     ground.moveTo(kGroundLeft, kGroundBottom);
     for (int x = kGroundLeft; x <= kGroundRight; x += 2) {
@@ -97,7 +102,8 @@ QPainterPath GroundShape() {
     return ground;
 }
 
-void PaintGrassBlades(QPainter& painter) {
+void PaintGrassBlades(QPainter& painter)
+{
     Random random(2113);
     for (int i = 0; i < 900; ++i) {
         const qreal x = random.Uniform(kGroundLeft, kGroundRight);
@@ -128,7 +134,8 @@ void PaintGrassBlades(QPainter& painter) {
 
 } // namespace
 
-QPainterPath PanelPath() {
+QPainterPath PanelPath()
+{
     QPainterPath path;
     path.moveTo(kPanelCorners[0]);
     for (const QPointF& corner : kPanelCorners) {
@@ -138,7 +145,8 @@ QPainterPath PanelPath() {
     return path;
 }
 
-void PaintSky(QImage& canvas) {
+void PaintSky(QImage& canvas)
+{
     QPainter painter(&canvas);
     QLinearGradient sky(0, 0, 0, kPictureHeight);
     sky.setColorAt(0.0, QColor(104, 172, 226));
@@ -149,7 +157,8 @@ void PaintSky(QImage& canvas) {
     PaintClouds(canvas);
 }
 
-void PaintBackdrop(QImage& canvas) {
+void PaintBackdrop(QImage& canvas)
+{
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(PanelPath());
@@ -178,7 +187,8 @@ void PaintBackdrop(QImage& canvas) {
     PaintBrushTexture(canvas);
 }
 
-void PaintEmblemRays(QImage& canvas) {
+void PaintEmblemRays(QImage& canvas)
+{
     QImage layer = NewLayer();
     {
         QPainter painter(&layer);
@@ -218,7 +228,8 @@ void PaintEmblemRays(QImage& canvas) {
     painter.drawImage(0, 0, layer);
 }
 
-void PaintGround(QImage& canvas) {
+void PaintGround(QImage& canvas)
+{
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(PanelPath());
@@ -230,7 +241,8 @@ void PaintGround(QImage& canvas) {
     PaintGrassBlades(painter);
 }
 
-void PaintPanelOutline(QImage& canvas) {
+void PaintPanelOutline(QImage& canvas)
+{
     const QPainterPath panel = PanelPath();
     // The dark grey shadow line just inside the red one.
     QImage shadow = NewLayer();

@@ -22,11 +22,13 @@ struct Sheen {
     int alpha;
 };
 
-QPolygonF FromRect(const QRectF& rect) {
+QPolygonF FromRect(const QRectF& rect)
+{
     return QPolygonF(rect);
 }
 
-void PaintBoxShadows(QImage& canvas) {
+void PaintBoxShadows(QImage& canvas)
+{
     QPainterPath boxes;
     boxes.addPolygon(LeftBoxTopFace());
     boxes.addPolygon(LeftBoxSideFace());
@@ -39,7 +41,8 @@ void PaintBoxShadows(QImage& canvas) {
 }
 
 // What lies behind the glass, softly blurred as through thick glass.
-void PaintFrosting(QImage& canvas, const QPolygonF& face) {
+void PaintFrosting(QImage& canvas, const QPolygonF& face)
+{
     const QRect area = face.boundingRect().toAlignedRect().adjusted(-6, -6, 6, 6) & canvas.rect();
     QImage behind = canvas.copy(area);
     Blur(behind, 3);
@@ -51,7 +54,8 @@ void PaintFrosting(QImage& canvas, const QPolygonF& face) {
     painter.drawImage(area.topLeft(), behind);
 }
 
-void PaintSheen(QPainter& painter, const Sheen& sheen, qreal angle) {
+void PaintSheen(QPainter& painter, const Sheen& sheen, qreal angle)
+{
     painter.save();
     painter.translate(sheen.centre);
     painter.rotate(angle);
@@ -65,7 +69,8 @@ void PaintSheen(QPainter& painter, const Sheen& sheen, qreal angle) {
 }
 
 void PaintGlassFace(QImage& canvas, const QPolygonF& face, QColor tint,
-                    std::initializer_list<Sheen> sheens, qreal sheenAngle) {
+                    std::initializer_list<Sheen> sheens, qreal sheenAngle)
+{
     PaintFrosting(canvas, face);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -87,7 +92,8 @@ void PaintGlassFace(QImage& canvas, const QPolygonF& face, QColor tint,
 }
 
 // The rim of a front face around its glass: a denser blue with grey lines on both edges.
-void PaintFrontRim(QImage& canvas, const QRectF& face, const QRectF& glass) {
+void PaintFrontRim(QImage& canvas, const QRectF& face, const QRectF& glass)
+{
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath rim;
@@ -105,7 +111,8 @@ void PaintFrontRim(QImage& canvas, const QRectF& face, const QRectF& glass) {
     painter.drawRect(glass.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void PaintEdges(QImage& canvas, const QPolygonF& face, QColor color, qreal width) {
+void PaintEdges(QImage& canvas, const QPolygonF& face, QColor color, qreal width)
+{
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -115,7 +122,8 @@ void PaintEdges(QImage& canvas, const QPolygonF& face, QColor color, qreal width
 
 // A glossy black lid: lighter toward the back, a broad reflection and a fine highlight
 // along its front edge.
-void PaintBlackTop(QImage& canvas, const QPolygonF& face, const QLineF& frontEdge) {
+void PaintBlackTop(QImage& canvas, const QPolygonF& face, const QLineF& frontEdge)
+{
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
@@ -138,7 +146,8 @@ void PaintBlackTop(QImage& canvas, const QPolygonF& face, const QLineF& frontEdg
     painter.drawLine(frontEdge);
 }
 
-void PaintLeftBox(QImage& canvas) {
+void PaintLeftBox(QImage& canvas)
+{
     const QPolygonF front = FromRect(kLeftBoxFrontFace);
     const QPolygonF side = LeftBoxSideFace();
     PaintGlassFace(canvas, side, QColor(34, 78, 160, 190),
@@ -152,7 +161,8 @@ void PaintLeftBox(QImage& canvas) {
     PaintEdges(canvas, LeftBoxTopFace(), kEdgeGrey, 1.2);
 }
 
-void PaintRightBox(QImage& canvas) {
+void PaintRightBox(QImage& canvas)
+{
     const QPolygonF front = FromRect(kRightBoxFrontFace);
     const QPolygonF side = RightBoxSideFace();
     PaintGlassFace(canvas, side, QColor(34, 78, 160, 190),
@@ -168,23 +178,28 @@ void PaintRightBox(QImage& canvas) {
 
 } // namespace
 
-QPolygonF LeftBoxTopFace() {
+QPolygonF LeftBoxTopFace()
+{
     return QPolygonF({{9, 276}, {241, 276}, {241, 340}, {63, 340}, {9, 300}});
 }
 
-QPolygonF LeftBoxSideFace() {
+QPolygonF LeftBoxSideFace()
+{
     return QPolygonF({{9, 300}, {63, 340}, {63, 523}, {9, 483}});
 }
 
-QPolygonF RightBoxTopFace() {
+QPolygonF RightBoxTopFace()
+{
     return QPolygonF({{424, 286}, {752, 286}, {752, 295}, {676, 350}, {424, 350}});
 }
 
-QPolygonF RightBoxSideFace() {
+QPolygonF RightBoxSideFace()
+{
     return QPolygonF({{676, 350}, {752, 295}, {752, 480}, {676, 534}});
 }
 
-void PaintGlassBoxes(QImage& canvas) {
+void PaintGlassBoxes(QImage& canvas)
+{
     PaintBoxShadows(canvas);
     PaintLeftBox(canvas);
     PaintRightBox(canvas);

@@ -12,21 +12,25 @@ namespace {
 // Light falls from the upper left.
 const QPointF kLight = QPointF(-0.6, -0.8);
 
-QPointF KnotPoint(const Knot& knot) {
+QPointF KnotPoint(const Knot& knot)
+{
     return {knot.x, knot.y};
 }
 
-QPointF Normalised(QPointF v) {
+QPointF Normalised(QPointF v)
+{
     const qreal length = std::hypot(v.x(), v.y());
     return length > 0 ? v / length : QPointF(1, 0);
 }
 
-qreal Dot(QPointF a, QPointF b) {
+qreal Dot(QPointF a, QPointF b)
+{
     return a.x() * b.x() + a.y() * b.y();
 }
 
 // A Catmull-Rom curve through the knots.
-BranchSamples SampleBranch(const Branch& knots) {
+BranchSamples SampleBranch(const Branch& knots)
+{
     const int count = static_cast<int>(knots.size());
     auto at = [&](int i) {
         if (i < 0) {
@@ -56,7 +60,8 @@ BranchSamples SampleBranch(const Branch& knots) {
 }
 
 // Half a circle of points around `centre`, from `from` turning through `through`.
-void AddCap(QPolygonF& outline, QPointF centre, QPointF from, QPointF through, qreal radius) {
+void AddCap(QPolygonF& outline, QPointF centre, QPointF from, QPointF through, qreal radius)
+{
     for (int k = 1; k < 8; ++k) {
         const qreal angle = M_PI * k / 8;
         outline << centre + (from * std::cos(angle) + through * std::sin(angle)) * radius;
@@ -65,7 +70,8 @@ void AddCap(QPolygonF& outline, QPointF centre, QPointF from, QPointF through, q
 
 } // namespace
 
-std::vector<BranchSamples> SampleBranches(std::span<const Branch> branches) {
+std::vector<BranchSamples> SampleBranches(std::span<const Branch> branches)
+{
     std::vector<BranchSamples> all;
     for (const Branch& branch : branches) {
         all.push_back(SampleBranch(branch));
@@ -73,7 +79,8 @@ std::vector<BranchSamples> SampleBranches(std::span<const Branch> branches) {
     return all;
 }
 
-QPainterPath BranchOutline(const BranchSamples& samples, qreal widthFactor, qreal shift) {
+QPainterPath BranchOutline(const BranchSamples& samples, qreal widthFactor, qreal shift)
+{
     QPolygonF left, right;
     std::vector<QPointF> centres;
     for (const Sample& sample : samples) {
@@ -101,7 +108,8 @@ QPainterPath BranchOutline(const BranchSamples& samples, qreal widthFactor, qrea
     return path;
 }
 
-qreal Heading(const Sample& sample) {
+qreal Heading(const Sample& sample)
+{
     return std::atan2(-sample.normal.x(), sample.normal.y()) * 180 / M_PI;
 }
 

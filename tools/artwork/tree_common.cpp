@@ -13,7 +13,8 @@ namespace artwork::tree {
 namespace {
 
 // One box blur pass along rows (horizontal) or columns, edges extended.
-void BoxBlurPass(QImage& image, int radius, bool horizontal) {
+void BoxBlurPass(QImage& image, int radius, bool horizontal)
+{
     const int width = image.width();
     const int height = image.height();
     const int lines = horizontal ? height : width;
@@ -50,17 +51,20 @@ void BoxBlurPass(QImage& image, int radius, bool horizontal) {
 
 } // namespace
 
-QImage NewLayer() {
+QImage NewLayer()
+{
     return NewLayer(QSize(kPictureWidth, kPictureHeight));
 }
 
-QImage NewLayer(QSize size) {
+QImage NewLayer(QSize size)
+{
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
 
-void Blur(QImage& image, int radius) {
+void Blur(QImage& image, int radius)
+{
     if (radius <= 0) {
         return;
     }
@@ -72,8 +76,8 @@ void Blur(QImage& image, int radius) {
     }
 }
 
-void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int blur,
-                 QColor color) {
+void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int blur, QColor color)
+{
     const int margin = 3 * blur + 2;
     const QRect area =
         shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
@@ -89,7 +93,8 @@ void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int 
     painter.drawImage(QPointF(area.topLeft()) + offset, layer);
 }
 
-QFont CalligraphyFont(qreal pixelSize, bool bold) {
+QFont CalligraphyFont(qreal pixelSize, bool bold)
+{
     QFont font;
     font.setFamilies({QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic")});
     font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
@@ -98,7 +103,8 @@ QFont CalligraphyFont(qreal pixelSize, bool bold) {
     return font;
 }
 
-QPainterPath CentredTextPath(const QString& text, const QFont& font) {
+QPainterPath CentredTextPath(const QString& text, const QFont& font)
+{
     QPainterPath path;
     path.addText(QPointF(0, 0), font, text);
     const QPointF centre = path.boundingRect().center();
@@ -106,7 +112,8 @@ QPainterPath CentredTextPath(const QString& text, const QFont& font) {
     return path;
 }
 
-qreal FitInEllipse(const QPainterPath& shape, qreal rx, qreal ry, qreal limit) {
+qreal FitInEllipse(const QPainterPath& shape, qreal rx, qreal ry, qreal limit)
+{
     qreal scale = limit;
     for (const QPolygonF& polygon : shape.toFillPolygons()) {
         for (const QPointF& point : polygon) {
@@ -120,7 +127,8 @@ qreal FitInEllipse(const QPainterPath& shape, qreal rx, qreal ry, qreal limit) {
 }
 
 void PaintLettering(QImage& canvas, const QPainterPath& text, QColor ink, QColor glow,
-                    qreal glowWidth) {
+                    qreal glowWidth)
+{
     const QRect area = text.boundingRect().toAlignedRect().adjusted(-8, -8, 8, 8);
     QImage halo = NewLayer(area.size());
     {
@@ -138,7 +146,8 @@ void PaintLettering(QImage& canvas, const QPainterPath& text, QColor ink, QColor
     painter.fillPath(text, ink);
 }
 
-QColor WithAlpha(QColor color, int alpha) {
+QColor WithAlpha(QColor color, int alpha)
+{
     color.setAlpha(alpha);
     return color;
 }

@@ -22,8 +22,10 @@ inline constexpr int kPictureHeight = 635;
 class Random {
 public:
     explicit Random(std::uint32_t seed)
-        : engine_(seed) {}
-    double Uniform(double low, double high) {
+        : engine_(seed)
+    {}
+    double Uniform(double low, double high)
+    {
         return low + (high - low) * (static_cast<double>(engine_()) / 4294967296.0);
     }
     bool Chance(double probability) { return Uniform(0.0, 1.0) < probability; }

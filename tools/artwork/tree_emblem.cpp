@@ -18,7 +18,8 @@ constexpr QPointF kNameCentre{687, 86};
 constexpr QPointF kBlessingCentre{687, 50};
 
 // A four-pointed twinkle of light.
-QPainterPath TwinkleShape(QPointF centre, qreal reach) {
+QPainterPath TwinkleShape(QPointF centre, qreal reach)
+{
     const qreal waist = reach * 0.16;
     QPainterPath star;
     star.moveTo(centre + QPointF(0, -reach));
@@ -30,7 +31,8 @@ QPainterPath TwinkleShape(QPointF centre, qreal reach) {
 }
 
 // Small white twinkles in a lilac glow among the rays.
-void PaintTwinkles(QImage& canvas) {
+void PaintTwinkles(QImage& canvas)
+{
     struct Twinkle {
         QPointF centre;
         qreal reach;
@@ -56,7 +58,8 @@ void PaintTwinkles(QImage& canvas) {
     }
 }
 
-void PaintHalo(QImage& canvas) {
+void PaintHalo(QImage& canvas)
+{
     QImage layer = NewLayer();
     {
         QPainter painter(&layer);
@@ -70,7 +73,8 @@ void PaintHalo(QImage& canvas) {
     painter.drawImage(0, 0, layer);
 }
 
-void PaintDisc(QPainter& painter) {
+void PaintDisc(QPainter& painter)
+{
     QRadialGradient field(kEmblemCentre, kEmblemRadius);
     field.setColorAt(0.0, QColor(255, 240, 150));
     field.setColorAt(0.55, QColor(255, 244, 176));
@@ -94,7 +98,8 @@ void PaintDisc(QPainter& painter) {
     painter.drawEllipse(kEmblemCentre, kEmblemRadius - 4.5, kEmblemRadius - 4.5);
 }
 
-void PaintName(QImage& canvas) {
+void PaintName(QImage& canvas)
+{
     QPainterPath name = CentredTextPath(kName, CalligraphyFont(60, true));
     name.translate(kNameCentre);
     // A pink outline under the green letters.
@@ -120,7 +125,8 @@ void PaintName(QImage& canvas) {
     painter.drawPath(name);
 }
 
-void PaintBlessing(QImage& canvas) {
+void PaintBlessing(QImage& canvas)
+{
     QPainterPath blessing = CentredTextPath(kBlessing, CalligraphyFont(14, true));
     blessing.translate(kBlessingCentre);
     PaintLettering(canvas, blessing, QColor(138, 14, 20), QColor(255, 255, 240, 200), 2.0);
@@ -128,7 +134,8 @@ void PaintBlessing(QImage& canvas) {
 
 } // namespace
 
-void PaintEmblem(QImage& canvas) {
+void PaintEmblem(QImage& canvas)
+{
     PaintTwinkles(canvas);
     PaintHalo(canvas);
     {

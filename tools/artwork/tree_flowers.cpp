@@ -19,12 +19,14 @@ constexpr int kWhitePetals = 8;
 // The white petals stay white up to this share of their length, then turn lilac.
 constexpr qreal kLilacTips = 0.62;
 
-QPointF Polar(qreal radius, qreal degrees) {
+QPointF Polar(qreal radius, qreal degrees)
+{
     const qreal radians = degrees * M_PI / 180.0;
     return {radius * std::cos(radians), radius * std::sin(radians)};
 }
 
-QTransform PoseTransform(const FlowerPose& pose) {
+QTransform PoseTransform(const FlowerPose& pose)
+{
     QTransform transform;
     transform.translate(pose.centre.x(), pose.centre.y());
     transform.scale(pose.radiusX, pose.radiusY);
@@ -33,7 +35,8 @@ QTransform PoseTransform(const FlowerPose& pose) {
 }
 
 // A petal lying along the positive x axis from `inner` to `outer`, `half` wide each side.
-QPainterPath Petal(qreal inner, qreal outer, qreal half) {
+QPainterPath Petal(qreal inner, qreal outer, qreal half)
+{
     QPainterPath petal;
     petal.moveTo(inner, 0);
     petal.cubicTo(inner + (outer - inner) * 0.25, -half, outer - (outer - inner) * 0.15, -half,
@@ -44,13 +47,15 @@ QPainterPath Petal(qreal inner, qreal outer, qreal half) {
     return petal;
 }
 
-QPainterPath Turned(const QPainterPath& path, qreal degrees) {
+QPainterPath Turned(const QPainterPath& path, qreal degrees)
+{
     QTransform turn;
     turn.rotate(degrees);
     return turn.map(path);
 }
 
-QPainterPath RingOfPetals(const QPainterPath& petal, int count, qreal firstDegrees) {
+QPainterPath RingOfPetals(const QPainterPath& petal, int count, qreal firstDegrees)
+{
     QPainterPath ring;
     ring.setFillRule(Qt::WindingFill);
     for (int i = 0; i < count; ++i) {
@@ -61,7 +66,8 @@ QPainterPath RingOfPetals(const QPainterPath& petal, int count, qreal firstDegre
 
 // Paints one petal with a gradient running from its base to its tip.
 void PaintPetal(QPainter& painter, const QPainterPath& petal, qreal degrees, QColor base,
-                QColor tip, QColor edge, qreal whiteUntil = 0.0) {
+                QColor tip, QColor edge, qreal whiteUntil = 0.0)
+{
     painter.save();
     painter.rotate(degrees);
     const QRectF box = petal.boundingRect();
@@ -89,7 +95,8 @@ void PaintPetal(QPainter& painter, const QPainterPath& petal, qreal degrees, QCo
 
 // A disc of seeds or stamens in a sunflower spiral.
 void PaintSeedDisc(QPainter& painter, qreal radius, QColor light, QColor mid, QColor dark,
-                   QColor seed, int seeds) {
+                   QColor seed, int seeds)
+{
     QRadialGradient disc(QPointF(-radius * 0.3, -radius * 0.3), radius * 1.4);
     disc.setColorAt(0.0, light);
     disc.setColorAt(0.5, mid);
@@ -109,14 +116,16 @@ void PaintSeedDisc(QPainter& painter, qreal radius, QColor light, QColor mid, QC
     painter.drawEllipse(QPointF(-radius * 0.35, -radius * 0.4), radius * 0.25, radius * 0.16);
 }
 
-void BeginPose(QPainter& painter, const FlowerPose& pose) {
+void BeginPose(QPainter& painter, const FlowerPose& pose)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(PoseTransform(pose));
 }
 
 } // namespace
 
-QPainterPath StarFlowerOutline() {
+QPainterPath StarFlowerOutline()
+{
     QPainterPath star;
     for (int i = 0; i < kStarPetals; ++i) {
         const qreal tip = -90.0 + 72.0 * i;
@@ -130,7 +139,8 @@ QPainterPath StarFlowerOutline() {
     return star;
 }
 
-void PaintStarFlower(QImage& canvas, const FlowerPose& pose) {
+void PaintStarFlower(QImage& canvas, const FlowerPose& pose)
+{
     const QPainterPath outline = StarFlowerOutline();
     PaintShadow(canvas, PoseTransform(pose).map(outline), QPointF(2.0, 2.5), 1,
                 QColor(0, 0, 0, 230));
@@ -164,11 +174,13 @@ void PaintStarFlower(QImage& canvas, const FlowerPose& pose) {
                   QColor(110, 40, 0, 200), 14);
 }
 
-QPainterPath GoldenFlowerOutline() {
+QPainterPath GoldenFlowerOutline()
+{
     return RingOfPetals(Petal(0.2, 1.0, 0.2), kGoldenPetals, 0).simplified();
 }
 
-void PaintGoldenFlower(QImage& canvas, const FlowerPose& pose) {
+void PaintGoldenFlower(QImage& canvas, const FlowerPose& pose)
+{
     PaintShadow(canvas, PoseTransform(pose).map(GoldenFlowerOutline()), QPointF(2.0, 3.0), 3,
                 QColor(70, 30, 0, 150));
     QPainter painter(&canvas);
@@ -187,11 +199,13 @@ void PaintGoldenFlower(QImage& canvas, const FlowerPose& pose) {
                   QColor(176, 110, 0, 170), 55);
 }
 
-QPainterPath WhiteFlowerOutline() {
+QPainterPath WhiteFlowerOutline()
+{
     return RingOfPetals(Petal(0.12, 1.0, 0.34), kWhitePetals, -90).simplified();
 }
 
-void PaintWhiteFlower(QImage& canvas, const FlowerPose& pose) {
+void PaintWhiteFlower(QImage& canvas, const FlowerPose& pose)
+{
     PaintShadow(canvas, PoseTransform(pose).map(WhiteFlowerOutline()), QPointF(2.0, 2.5), 3,
                 QColor(40, 20, 60, 140));
     QPainter painter(&canvas);
@@ -210,7 +224,8 @@ void PaintWhiteFlower(QImage& canvas, const FlowerPose& pose) {
                   QColor(200, 120, 0, 170), 22);
 }
 
-void PaintPinkFlower(QImage& canvas, const FlowerPose& pose) {
+void PaintPinkFlower(QImage& canvas, const FlowerPose& pose)
+{
     QPainterPath petals;
     petals.setFillRule(Qt::WindingFill);
     for (int i = 0; i < 5; ++i) {

@@ -13,7 +13,8 @@ namespace artwork::tree {
 namespace {
 
 // A leaf from its stalk at the origin to its tip at (length, bend).
-QPainterPath LeafShape(qreal length, qreal width, qreal bend) {
+QPainterPath LeafShape(qreal length, qreal width, qreal bend)
+{
     QPainterPath leaf;
     leaf.moveTo(0, 0);
     leaf.cubicTo(length * 0.22, -width * 0.62 + bend * 0.4, length * 0.7, -width * 0.5 + bend,
@@ -23,7 +24,8 @@ QPainterPath LeafShape(qreal length, qreal width, qreal bend) {
     return leaf;
 }
 
-QTransform LeafTransform(const Leaf& leaf) {
+QTransform LeafTransform(const Leaf& leaf)
+{
     QTransform transform;
     transform.translate(leaf.stalk.x(), leaf.stalk.y());
     transform.rotate(leaf.degrees);
@@ -31,7 +33,8 @@ QTransform LeafTransform(const Leaf& leaf) {
 }
 
 // A leaf shaded across its midrib, with its veins.
-void PaintLeaf(QPainter& painter, const Leaf& leaf) {
+void PaintLeaf(QPainter& painter, const Leaf& leaf)
+{
     painter.save();
     painter.setTransform(LeafTransform(leaf), true);
     const QPainterPath shape = LeafShape(leaf.length, leaf.width, leaf.bend);
@@ -62,14 +65,16 @@ void PaintLeaf(QPainter& painter, const Leaf& leaf) {
 }
 
 // Greens from yellowish to bluish, pale to deep.
-QColor LeafColour(Random& random) {
+QColor LeafColour(Random& random)
+{
     const int hue = static_cast<int>(random.Uniform(68, 140));
     const int saturation = static_cast<int>(random.Uniform(130, 230));
     const int value = static_cast<int>(random.Uniform(95, 200));
     return QColor::fromHsv(hue, saturation, value);
 }
 
-Leaf MakeLeaf(Random& random, QPointF stalk, qreal degrees, qreal shortest, qreal longest) {
+Leaf MakeLeaf(Random& random, QPointF stalk, qreal degrees, qreal shortest, qreal longest)
+{
     const qreal length = random.Uniform(shortest, longest);
     return {stalk,
             degrees,
@@ -81,7 +86,8 @@ Leaf MakeLeaf(Random& random, QPointF stalk, qreal degrees, qreal shortest, qrea
 
 } // namespace
 
-std::vector<Leaf> GrowLeaves(const std::vector<BranchSamples>& boughs) {
+std::vector<Leaf> GrowLeaves(const std::vector<BranchSamples>& boughs)
+{
     Random random(5507);
     std::vector<Leaf> leaves;
     for (const auto& samples : boughs) {
@@ -122,7 +128,8 @@ std::vector<Leaf> GrowLeaves(const std::vector<BranchSamples>& boughs) {
     return leaves;
 }
 
-void PaintCanopy(QImage& layer, const std::vector<BranchSamples>& boughs) {
+void PaintCanopy(QImage& layer, const std::vector<BranchSamples>& boughs)
+{
     Random random(6619);
     QImage canopy = NewLayer();
     {
@@ -150,7 +157,8 @@ void PaintCanopy(QImage& layer, const std::vector<BranchSamples>& boughs) {
     painter.drawImage(0, 0, canopy);
 }
 
-void PaintLeaves(QImage& layer, std::span<const Leaf> leaves, int darkening) {
+void PaintLeaves(QImage& layer, std::span<const Leaf> leaves, int darkening)
+{
     QPainterPath shadow;
     shadow.setFillRule(Qt::WindingFill);
     for (const Leaf& leaf : leaves) {
@@ -165,7 +173,8 @@ void PaintLeaves(QImage& layer, std::span<const Leaf> leaves, int darkening) {
     }
 }
 
-void PaintNamedLeaf(QImage& layer, const NamedLeaf& named) {
+void PaintNamedLeaf(QImage& layer, const NamedLeaf& named)
+{
     const QString name = QString::fromUtf8(named.name);
     const QPainterPath text = CentredTextPath(name, CalligraphyFont(14, true));
     const QRectF ink = text.boundingRect();

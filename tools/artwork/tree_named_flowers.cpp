@@ -65,7 +65,8 @@ const QColor kPurpleInk(84, 18, 112);
 const QColor kBrownInk(74, 24, 4);
 const QColor kNameGlow(255, 252, 236, 235);
 
-QPainterPath Outline(FlowerKind kind) {
+QPainterPath Outline(FlowerKind kind)
+{
     switch (kind) {
     case FlowerKind::Star:
         return StarFlowerOutline();
@@ -77,17 +78,20 @@ QPainterPath Outline(FlowerKind kind) {
     return {};
 }
 
-qreal LargestRadius(FlowerKind kind) {
+qreal LargestRadius(FlowerKind kind)
+{
     return kind == FlowerKind::Star ? 27.0 : 34.0;
 }
 
-QPointF ShadowOffset(FlowerKind kind) {
+QPointF ShadowOffset(FlowerKind kind)
+{
     return kind == FlowerKind::Star ? QPointF(2.0, 2.5) : QPointF(2.0, 3.0);
 }
 
 // The largest pose whose flower keeps clear of the ring and whose shadow does not reach
 // under the ring.
-FlowerPose FitFlower(const NamedFlower& flower) {
+FlowerPose FitFlower(const NamedFlower& flower)
+{
     const qreal halfWidth = flower.marker.width() / 2;
     const qreal halfHeight = flower.marker.height() / 2;
     const qreal stretch = std::clamp((halfWidth - kRingClearance) / (halfHeight - kRingClearance),
@@ -108,7 +112,8 @@ FlowerPose FitFlower(const NamedFlower& flower) {
     return {flower.marker.center(), radius * stretch, radius, flower.turnDegrees};
 }
 
-void PaintFlower(QImage& canvas, FlowerKind kind, const FlowerPose& pose) {
+void PaintFlower(QImage& canvas, FlowerKind kind, const FlowerPose& pose)
+{
     switch (kind) {
     case FlowerKind::Star:
         PaintStarFlower(canvas, pose);
@@ -123,7 +128,8 @@ void PaintFlower(QImage& canvas, FlowerKind kind, const FlowerPose& pose) {
 }
 
 // The name across the middle of the flower, as large as the ellipse lets it be.
-void PaintName(QImage& canvas, const NamedFlower& flower) {
+void PaintName(QImage& canvas, const NamedFlower& flower)
+{
     const QString name = QString::fromUtf8(flower.name);
     const qreal pixelSize =
         flower.kind == FlowerKind::Star ? kStarNamePixelSize : kGoldenNamePixelSize;
@@ -144,7 +150,8 @@ void PaintName(QImage& canvas, const NamedFlower& flower) {
 
 } // namespace
 
-void PaintNamedFlowers(QImage& canvas) {
+void PaintNamedFlowers(QImage& canvas)
+{
     for (const NamedFlower& flower : kNamedFlowers) {
         PaintFlower(canvas, flower.kind, FitFlower(flower));
         PaintName(canvas, flower);

@@ -6,7 +6,8 @@
 
 namespace artwork {
 
-QImage DrawTreePicture() {
+QImage DrawTreePicture()
+{
     QImage canvas(tree::kPictureWidth, tree::kPictureHeight, QImage::Format_ARGB32_Premultiplied);
     tree::PaintSky(canvas);
     tree::PaintBackdrop(canvas);

@@ -111,13 +111,15 @@ constexpr int kBehindDarkening = 125;
 
 // Two leaves in five grow behind the wood, the others before it.
 void SplitLeaves(const std::vector<Leaf>& leaves, std::vector<Leaf>& behind,
-                 std::vector<Leaf>& before) {
+                 std::vector<Leaf>& before)
+{
     for (std::size_t i = 0; i < leaves.size(); ++i) {
         (i % 5 < 2 ? behind : before).push_back(leaves[i]);
     }
 }
 
-QPainterPath WoodShape(const std::vector<BranchSamples>& wood) {
+QPainterPath WoodShape(const std::vector<BranchSamples>& wood)
+{
     QPainterPath shape;
     shape.setFillRule(Qt::WindingFill);
     for (const BranchSamples& samples : wood) {
@@ -126,7 +128,8 @@ QPainterPath WoodShape(const std::vector<BranchSamples>& wood) {
     return shape;
 }
 
-void PaintSmallFlowers(QImage& layer) {
+void PaintSmallFlowers(QImage& layer)
+{
     PaintGoldenFlower(layer, {{462, 139}, 15, 14, 8});
     PaintWhiteFlower(layer, {{521, 119}, 13, 12, -10});
     PaintPinkFlower(layer, {{583, 101}, 8, 8, 20});
@@ -134,7 +137,8 @@ void PaintSmallFlowers(QImage& layer) {
 
 } // namespace
 
-void PaintTree(QImage& canvas) {
+void PaintTree(QImage& canvas)
+{
     const std::vector<BranchSamples> boughs = SampleBranches(kBoughs);
     std::vector<BranchSamples> wood = SampleBranches(kTrunkAndRoots);
     wood.insert(wood.end(), boughs.begin(), boughs.end());

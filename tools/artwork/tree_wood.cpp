@@ -10,7 +10,8 @@ namespace artwork::tree {
 namespace {
 
 void FillOutlines(QImage& layer, const std::vector<BranchSamples>& branches, qreal widthFactor,
-                  qreal shift, QColor color) {
+                  qreal shift, QColor color)
+{
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& samples : branches) {
@@ -19,7 +20,8 @@ void FillOutlines(QImage& layer, const std::vector<BranchSamples>& branches, qre
 }
 
 // Fine strokes along the grain, dark furrows and pale ridges, and a few knots on the trunk.
-void PaintBark(QPainter& painter, const std::vector<BranchSamples>& branches) {
+void PaintBark(QPainter& painter, const std::vector<BranchSamples>& branches)
+{
     Random random(4409);
     for (const auto& samples : branches) {
         qreal area = 0;
@@ -60,7 +62,8 @@ void PaintBark(QPainter& painter, const std::vector<BranchSamples>& branches) {
 
 } // namespace
 
-void PaintWood(QImage& layer, const std::vector<BranchSamples>& branches) {
+void PaintWood(QImage& layer, const std::vector<BranchSamples>& branches)
+{
     QImage wood = NewLayer();
     FillOutlines(wood, branches, 1.0, 0.0, QColor(66, 36, 16));
     QImage shading = NewLayer();
