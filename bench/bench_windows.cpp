@@ -4,6 +4,7 @@
 //   bench_windows decode [count] [--warm]  the floor: decode its pictures and icon alone
 //   bench_windows choose [rounds]          choose every prophet in turn, with the repaint
 //   bench_windows soak [trips]             main -> information -> main, resident memory
+//   bench_windows slide [count]            the exit picture's slide: wall and CPU time
 //
 // --pixmap-cache KiB sets the limit of the toolkit's pixmap cache (10240 KiB
 // unless set), for telling its filling from other growth; --pace ms lets the
@@ -40,6 +41,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -284,6 +286,48 @@ int Soak(int trips, int paceMilliseconds)
     return afterLast - afterTenth <= 1024 ? 0 : 1;
 }
 
+// ---- the slide ---------------------------------------------------------------
+
+// CPU time of this process so far, in nanoseconds.
+qint64 ProcessCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The exit picture clicked on a fresh main window, each time: how long the
+// slide takes and how much of that the processor works. Where the window
+// system's answer to a move is waited for, the process sleeps.
+int Slide(int count)
+{
+    InstallEndRule([] {});
+    std::vector<qint64> wall;
+    std::vector<qint64> cpu;
+    QElapsedTimer timer;
+    for (int slide = 0; slide < count; ++slide) {
+        Show(WindowKind::Main);
+        Settle();
+        const qint64 cpuBefore = ProcessCpuNanoseconds();
+        timer.start();
+        bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Main, "Image6"));
+        wall.push_back(timer.nsecsElapsed());
+        cpu.push_back(ProcessCpuNanoseconds() - cpuBefore);
+        if (LoadedWindow(WindowKind::Main)) {
+            std::fprintf(stderr, "slide %d did not unload the main window\n", slide);
+            return 1;
+        }
+        Settle();
+    }
+    const auto total = [](const std::vector<qint64>& times) {
+        return double(std::accumulate(times.begin(), times.end(), qint64(0)));
+    };
+    Report("slide, wall time", wall);
+    Report("slide, processor time", cpu);
+    std::printf("processor time / wall time: %.2f\n", total(cpu) / total(wall));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -326,7 +370,9 @@ int main(int argc, char** argv)
         return Choose(count > 0 ? count : 20);
     if (mode == "soak")
         return Soak(count > 0 ? count : 1000, paceMilliseconds);
-    std::fprintf(stderr, "usage: bench_windows create|decode|choose|soak [count] [--warm] "
+    if (mode == "slide")
+        return Slide(count > 0 ? count : 10);
+    std::fprintf(stderr, "usage: bench_windows create|decode|choose|soak|slide [count] [--warm] "
                          "[--pixmap-cache KiB] [--pace ms]\n");
     return 2;
 }

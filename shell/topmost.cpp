@@ -1,6 +1,20 @@
+// The toolkit is brought into the final state first, then the window manager
+// is told directly where the platform has a call for it.
+//
+// Qt keeps its own record of a window's flags and visibility and acts on it:
+// a widget it counts as hidden gets no paint or input events and is shown
+// again (and re-placed) by the next show(), and a window without the
+// stays-on-top flag could lose the band at Qt's next change of the window's
+// flags. So the stays-on-top flag is set (Qt then asks for the band itself)
+// and the window shown without activating it. The platform's own call that
+// follows (SetWindowPos on Windows) changes nothing Qt disagrees with: it puts
+// the window at the top of the band once more and at the pixel placement read
+// on entry, and Qt learns the position and size from the window manager like
+// any other move.
 #include "topmost.h"
 
 #include "form.h"
+#include "topmost_native.h"
 #include "twips.h"
 
 namespace qelvaran {
@@ -13,6 +27,28 @@ PixelPlacement TopmostPlacement(const Form& window)
             RoundHalfToEven(window.topTwips() / perPixelY),
             RoundHalfToEven(window.widthTwips() / perPixelX),
             RoundHalfToEven(window.heightTwips() / perPixelY)};
+}
+
+void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand)
+{
+    const PixelPlacement placement = TopmostPlacement(window);
+
+    // Changing a window's flags re-places it by its outer frame; the window
+    // keeps its client area where it was.
+    const QRect clientArea = window.geometry();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window.setGeometry(clientArea);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window.show();
+
+    // Read only now: the flag change may have given the window a new handle.
+    void* const handle = reinterpret_cast<void*>(window.winId());
+    placeAtTopOfBand(handle, placement.x, placement.y, placement.cx, placement.cy);
+}
+
+void ShowTopmost(Form& window)
+{
+    ShowTopmost(window, PlaceAtTopOfBand);
 }
 
 } // namespace qelvaran

@@ -2,7 +2,8 @@
 //
 // Every window puts itself at the top of the window manager's always-on-top
 // band while it loads, and becomes visible there without being activated.
-// One routine serves all four windows. Each platform has its own file.
+// One routine serves all four windows; the window manager's own call, where a
+// platform has one, is the only part that differs (topmost_native.h).
 #pragma once
 
 #include <cstdint>
@@ -22,5 +23,10 @@ PixelPlacement TopmostPlacement(const Form& window);
 // activating it or moving the keyboard focus. Called only from the window's
 // own load handler. Failure changes nothing and is not reported.
 void ShowTopmost(Form& window);
+
+// The same, with the window manager's call given: (handle, x, y, cx, cy) in
+// pixels. ShowTopmost(window) passes the platform's own.
+using NativeTopmostCall = void (*)(void* windowHandle, int x, int y, int cx, int cy);
+void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand);
 
 } // namespace qelvaran

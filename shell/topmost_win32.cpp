@@ -1,10 +1,10 @@
-#include "topmost_win32.h"
+#include "topmost_native.h"
 
 #include <windows.h>
 
 namespace qelvaran {
 
-void SetWindowPosTopmost(void* windowHandle, int x, int y, int cx, int cy)
+void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy)
 {
     SetWindowPos(static_cast<HWND>(windowHandle), HWND_TOPMOST, x, y, cx, cy,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);

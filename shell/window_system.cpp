@@ -1,18 +1,13 @@
 #include "window_system.h"
+#include "window_system_platform.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#if defined(QELVARAN_HAVE_XCB) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#define QELVARAN_SYNC_XCB 1
-#endif
 
 namespace qelvaran {
 
@@ -22,33 +17,29 @@ namespace {
 // window manager on a busy machine, short enough never to hold up the slide.
 constexpr int LongestWaitMilliseconds = 100;
 
-// Returns once the X server has handled every request sent so far.
-void RoundTrip()
-{
-#ifdef QELVARAN_SYNC_XCB
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && x11->connection()) {
-        xcb_connection_t* connection = x11->connection();
-        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-#endif
-}
-
-// Notices the window system's report of a move. The report reaches the
-// system window (the widget learns of its own moves at once, when asked).
+// Notices the window system's report of a move, and the window going away,
+// and ends the wait for either. The report reaches the system window (the
+// widget learns of its own moves at once, when asked).
 class MoveWatch : public QObject {
 public:
-    explicit MoveWatch(QWidget& window)
+    MoveWatch(QWidget& window, QEventLoop& wait)
         : m_widget(&window)
         , m_window(window.windowHandle())
+        , m_wait(wait)
     {
-        if (m_window)
+        if (m_window) {
             m_window->installEventFilter(this);
+            connect(m_window, &QObject::destroyed, &m_wait, &QEventLoop::quit);
+        }
+        connect(&window, &QObject::destroyed, &m_wait, &QEventLoop::quit);
+        window.installEventFilter(this);
     }
     ~MoveWatch() override
     {
         if (m_window)
             m_window->removeEventFilter(this);
+        if (m_widget)
+            m_widget->removeEventFilter(this);
     }
     bool moved() const { return m_moved; }
     bool windowGone() const
@@ -58,14 +49,19 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Move && event->spontaneous())
+        if (watched == m_window && event->type() == QEvent::Move && event->spontaneous()) {
             m_moved = true;
+            m_wait.quit();
+        } else if (watched == m_widget && event->type() == QEvent::Hide) {
+            m_wait.quit(); // unloaded while the move was answered
+        }
         return false;
     }
 
 private:
     QPointer<QWidget> m_widget;
     QPointer<QWindow> m_window;
+    QEventLoop& m_wait;
     bool m_moved = false;
 };
 
@@ -78,15 +74,20 @@ void ProcessPendingEvents()
 
 bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
 {
-    MoveWatch watch(window);
+    QEventLoop wait;
+    MoveWatch watch(window, wait);
     const QPoint before = window.pos();
     move();
     if (window.pos() == before)
         return true; // nothing was asked of the window system
-    const QDeadlineTimer deadline(LongestWaitMilliseconds);
-    while (!watch.moved() && !watch.windowGone() && !deadline.hasExpired()) {
-        RoundTrip();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    SendRequestsToWindowSystem();
+    // The report may already be queued: hand it over before sleeping.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!watch.moved() && !watch.windowGone()) {
+        // Sleeps until the report, the window's end or the deadline; the
+        // timer belongs to the wait, so it cannot fire into a later one.
+        QTimer::singleShot(LongestWaitMilliseconds, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return watch.moved();
 }

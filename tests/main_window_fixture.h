@@ -6,7 +6,7 @@
 #include "image_control.h"
 #include "list_box.h"
 #include "text_box.h"
-#include "window_lifetime.h"
+#include "window_fixture.h"
 
 #include <QtTest>
 
@@ -19,8 +19,7 @@ inline Form* MainWindow()
 
 template <typename Control> Control* Find(const char* name)
 {
-    Form* window = MainWindow();
-    return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+    return FindIn<Control>(WindowKind::Main, name);
 }
 
 inline ListBox* List1()
@@ -54,16 +53,6 @@ inline void ClickRow(int row)
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-inline void UnloadAllWindows()
-{
-    for (WindowKind kind :
-         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
-        if (Form* window = LoadedWindow(kind))
-            Unload(*window);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace qelvaran::testing

@@ -57,6 +57,8 @@ private slots:
     void fontSizeSurvivesChoices();
     void keyPressRule_data();
     void keyPressRule();
+    void keyPressesReachTheRule_data();
+    void keyPressesReachTheRule();
     void copyAndPasteKeysDoNothing();
     void mouseButtons_data();
     void mouseButtons();
@@ -352,6 +354,63 @@ void TestMainWindow::keyPressRule()
     auto keyAscii = static_cast<std::int16_t>(code);
     emit Text1()->keyPress(keyAscii);
     QCOMPARE(int(keyAscii), passed);
+}
+
+void TestMainWindow::keyPressesReachTheRule_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text"); // as the platform reports it with the key
+    QTest::addColumn<bool>("offered"); // whether the key reaches the rule at all
+    QTest::addColumn<int>("codeAfterRule");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    // Ctrl+letter is its control code whether or not the platform gives the
+    // code as the key's text (X11 does, others report no text).
+    QTest::newRow("Ctrl+C, code as text")
+        << int(Qt::Key_C) << ctrl << QStringLiteral("\x03") << true << 0;
+    QTest::newRow("Ctrl+C, no text") << int(Qt::Key_C) << ctrl << QString() << true << 0;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QStringLiteral("\x16") << true << 0;
+    QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << (ctrl | Qt::ShiftModifier) << QString()
+                                  << true << 0;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << QString() << true << 1;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << QString() << false << 0;
+    QTest::newRow("letter c") << int(Qt::Key_C) << none << QStringLiteral("c") << true << int('c');
+    QTest::newRow("letter V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                              << QStringLiteral("V") << true << int('V');
+    // The Arabic layout's key C types the letter ؤ, V the letter ر.
+    QTest::newRow("Arabic letter on key C")
+        << int(Qt::Key_C) << none << QStringLiteral("\u0624") << true << 0x0624;
+    QTest::newRow("Arabic letter on key V")
+        << int(Qt::Key_V) << none << QStringLiteral("\u0631") << true << 0x0631;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << QStringLiteral("\r") << true << 13;
+    QTest::newRow("arrow key") << int(Qt::Key_Left) << none << QString() << false << 0;
+}
+
+void TestMainWindow::keyPressesReachTheRule()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, offered);
+    QFETCH(int, codeAfterRule);
+
+    ClickRow(3);
+    TextBox* box = Text1();
+    const QString biography = box->text();
+    // Connected after the window's own handler, so it sees what the rule left.
+    QList<int> codes;
+    QObject::connect(box, &TextBox::keyPress, box,
+                     [&codes](std::int16_t& keyAscii) { codes.append(keyAscii); });
+
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, modifiers);
+
+    QCOMPARE(codes.size(), offered ? 1 : 0);
+    if (offered)
+        QCOMPARE(codes.front(), codeAfterRule);
+    QCOMPARE(box->toPlainText(), biography); // the box is for reading
 }
 
 void TestMainWindow::copyAndPasteKeysDoNothing()

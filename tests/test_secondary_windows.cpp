@@ -18,27 +18,7 @@
 using namespace qelvaran;
 using namespace qelvaran::testing;
 
-namespace {
-
-template <typename Control> Control* FindIn(WindowKind kind, const char* name)
-{
-    Form* window = LoadedWindow(kind);
-    return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
-}
-
-// What the program's windows show at a given moment.
-QList<WindowKind> LoadedKinds()
-{
-    QList<WindowKind> kinds;
-    for (WindowKind kind :
-         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
-        if (LoadedWindow(kind))
-            kinds.append(kind);
-    }
-    return kinds;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestSecondaryWindows : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "event_loop.h"
 #include "main/form1.h"
+#include "main/slide_window.h"
 #include "main_window_fixture.h"
 #include "twips.h"
 #include "window_set.h"
@@ -13,7 +14,7 @@ using namespace qelvaran::testing;
 
 namespace {
 
-constexpr std::int16_t Step = 650;
+constexpr SlideStep Step = ExitSlideStep;
 
 // Records every position the window takes.
 class MoveRecorder : public QObject {
@@ -115,7 +116,7 @@ void TestSlideWindow::slidesRightThenDownAndUnloads()
     QPointer<Form> window = MainWindow();
     const QPoint start = window->pos();
     MoveRecorder recorder(window);
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
 
     QVERIFY(!IsLoaded(*window) && !window->isVisible());
     // Right first, then down; never both at once, never back.
@@ -130,9 +131,9 @@ void TestSlideWindow::slidesRightThenDownAndUnloads()
     }
     // Each phase ends within one step past its limit.
     const float right = window->widthTwips() + window->leftTwips();
-    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step);
+    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step.twips);
     const float below = window->topTwips() - window->heightTwips();
-    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step);
+    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step.twips);
 }
 
 void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown_data()
@@ -151,7 +152,7 @@ void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown()
              ScreenWidth(window) + float(pastTheEdge) * 15);
     const int left = window.x();
     MoveRecorder recorder(&window);
-    Main().SlideWindow(window, Step);
+    SlideWindow(window, Step);
     QVERIFY(!recorder.positions.isEmpty());
     for (const QPoint& position : recorder.positions)
         QCOMPARE(position.x(), left);
@@ -168,7 +169,7 @@ void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce()
     QTimer::singleShot(0, &window, [&] { eventHandled = true; });
     const QPoint position = window.pos();
 
-    Main().SlideWindow(window, Step);
+    SlideWindow(window, Step);
     QVERIFY(!IsLoaded(window));
     QVERIFY(!eventHandled);
     QCOMPARE(window.pos(), position);
@@ -186,7 +187,7 @@ void TestSlideWindow::stepsThatCannotEndAreRefused()
     QFETCH(int, step);
     Form& window = Main();
     const QPoint position = window.pos();
-    Main().SlideWindow(window, static_cast<std::int16_t>(step));
+    SlideWindow(window, SlideStep{static_cast<std::int16_t>(step)});
     QVERIFY(IsLoaded(window));
     QCOMPARE(window.pos(), position);
 }
@@ -199,7 +200,7 @@ void TestSlideWindow::handlersRunDuringTheSlide()
         ClickRow(9);
         rowDuringSlide = List1()->listIndex();
     });
-    Main().SlideWindow(Main(), Step);
+    SlideWindow(Main(), Step);
     QCOMPARE(rowDuringSlide, 9);
 }
 
@@ -213,7 +214,7 @@ void TestSlideWindow::secondSlideInsideTheFirst()
         whereTheInnerSlideEnded = window->pos();
     });
     MoveRecorder recorder(window);
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
     QVERIFY(window.isNull() || !IsLoaded(*window));
     QVERIFY(!whereTheInnerSlideEnded.isNull());
     QCOMPARE(recorder.positions.last(), whereTheInnerSlideEnded);
@@ -237,7 +238,7 @@ void TestSlideWindow::unloadDuringTheSlideEndsIt()
         whereItWasUnloaded = window->pos();
     };
     QTimer::singleShot(0, window, closeLater);
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
     // The window may already be gone; nothing moved it after its unload.
     QVERIFY(window.isNull() || !IsLoaded(*window));
     QVERIFY(!recorder.positions.isEmpty());
@@ -266,7 +267,7 @@ void TestSlideWindow::windowDestroyedWhileTheSlideWaits()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     });
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
     QVERIFY(window.isNull());
     QVERIFY(!AnyWindowLoaded());
     RunEventLoopFor(20);
@@ -298,7 +299,7 @@ void TestSlideWindow::unloadWhileTheWindowSystemAnswersAMove()
     QPointer<Form> window = MainWindow();
     CloseOnThirdMove closer(window);
     MoveRecorder recorder(window);
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
     QCOMPARE(closer.moves, 3);
     QCOMPARE(recorder.positions.size(), 3); // no move after the close
     QVERIFY(window.isNull() || !IsLoaded(*window));
@@ -309,7 +310,7 @@ void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()
     QPointer<Form> window = MainWindow();
     const int lowestTop = Main().screen()->geometry().height() - 22;
     ScreenKeeper keeper(window, lowestTop);
-    Main().SlideWindow(*window, Step);
+    SlideWindow(*window, Step);
     // The slide ends all the same, after a few steps held at the bottom.
     QVERIFY(!IsLoaded(*window));
     QCOMPARE(window->y(), lowestTop);

@@ -14,7 +14,7 @@
 #include "prophet_catalogue.h"
 #include "text_box.h"
 #include "user_input.h"
-#include "window_lifetime.h"
+#include "window_fixture.h"
 #include "window_set.h"
 
 #include <QClipboard>
@@ -32,8 +32,6 @@ namespace {
 
 constexpr int ActionCount = 3000;
 constexpr float DesignFontSize = 13.5f;
-constexpr std::array<WindowKind, 4> Kinds{WindowKind::Start, WindowKind::Introduction,
-                                          WindowKind::Main, WindowKind::Information};
 
 const char* NameOf(WindowKind kind)
 {
@@ -247,11 +245,8 @@ void Storm::step()
             return;
         }
     }
-    Form* window = nullptr;
-    for (WindowKind kind : Kinds) {
-        if (LoadedWindow(kind))
-            window = LoadedWindow(kind);
-    }
+    const QList<WindowKind> loaded = LoadedKinds();
+    Form* window = loaded.isEmpty() ? nullptr : LoadedWindow(loaded.back());
     if (!window)
         return; // inside the slide of a window already unloaded: it is ending
     if (m_depth > 0)
@@ -457,9 +452,7 @@ void Storm::clicked(const QWidget* target, int clicks)
 
 void Storm::checkBetweenEvents()
 {
-    int loaded = 0;
-    for (WindowKind kind : Kinds)
-        loaded += LoadedWindow(kind) ? 1 : 0;
+    const auto loaded = LoadedKinds().size();
     if (loaded > 1 || (loaded == 0 && !m_ended))
         fail(QStringLiteral("between events %1 windows are loaded and the program %2")
                  .arg(loaded)
@@ -476,7 +469,7 @@ void Storm::checkBetweenEvents()
 void Storm::checkAfterAction()
 {
     int loaded = 0;
-    for (WindowKind kind : Kinds) {
+    for (WindowKind kind : AllWindowKinds) {
         Form* window = LoadedWindow(kind);
         if (!window)
             continue;
@@ -623,11 +616,7 @@ void TestStorm::initTestCase()
 void TestStorm::cleanup()
 {
     g_storm = nullptr;
-    for (WindowKind kind : Kinds) {
-        if (Form* window = LoadedWindow(kind))
-            Unload(*window);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadAllWindows();
 }
 
 void TestStorm::randomActions_data()

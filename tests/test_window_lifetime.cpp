@@ -1,12 +1,13 @@
 #include "event_loop.h"
 #include "form.h"
-#include "window_lifetime.h"
+#include "window_fixture.h"
 
 #include <QPointer>
 #include <QtTest>
 #include <functional>
 
 using namespace qelvaran;
+using namespace qelvaran::testing;
 
 namespace {
 
@@ -37,16 +38,6 @@ ProbeForm* Loaded(WindowKind kind)
     return static_cast<ProbeForm*>(LoadedWindow(kind));
 }
 
-void UnloadEverything()
-{
-    for (WindowKind kind :
-         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
-        if (Form* window = LoadedWindow(kind))
-            Unload(*window);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TestWindowLifetime : public QObject {
@@ -70,8 +61,7 @@ private:
 
 void TestWindowLifetime::initTestCase()
 {
-    for (WindowKind kind :
-         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information})
+    for (WindowKind kind : AllWindowKinds)
         SetFormFactory(kind, [kind] { return std::make_unique<ProbeForm>(kind); });
     InstallEndRule([this] { ++m_ends; });
 }
@@ -83,7 +73,7 @@ void TestWindowLifetime::init()
 
 void TestWindowLifetime::cleanup()
 {
-    UnloadEverything();
+    UnloadAllWindows();
 }
 
 void TestWindowLifetime::showLoadsOnceAndShowsDuringLoad()

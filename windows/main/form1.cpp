@@ -6,6 +6,7 @@
 #include "list_box.h"
 #include "pictures.h"
 #include "prophet_catalogue.h"
+#include "slide_window.h"
 #include "system_colors.h"
 #include "text_box.h"
 #include "window_lifetime.h"
@@ -152,7 +153,7 @@ void Form1::image5Click()
 
 void Form1::image6Click()
 {
-    SlideWindow(*this, 650);
+    SlideWindow(*this, ExitSlideStep);
 }
 
 void Form1::text1KeyPress(std::int16_t& keyAscii)

@@ -24,12 +24,6 @@ public:
 
     void formLoad() override;
 
-    // Slides the window right until its right edge meets the screen's, then
-    // down until its top lies one window height below the screen, and unloads
-    // it. Pending events are handled before every step, so the windows stay
-    // live while it slides. step is in twips and must be positive.
-    void SlideWindow(Form& window, std::int16_t step);
-
 private:
     void list1Click();
     void image3Click();

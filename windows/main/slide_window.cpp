@@ -6,8 +6,9 @@
 // handlers stay live throughout (a second click on the exit picture starts a
 // second slide inside the first). Every test and every move reads the
 // geometry and the screen again, so a window moved meanwhile is taken as found.
-#include "form1.h"
+#include "slide_window.h"
 
+#include "form.h"
 #include "twips.h"
 #include "window_lifetime.h"
 #include "window_system.h"
@@ -86,12 +87,12 @@ bool NotFarEnoughBelow(const Form& window)
 
 } // namespace
 
-void Form1::SlideWindow(Form& window, std::int16_t step)
+void SlideWindow(Form& window, SlideStep step)
 {
     // With no positive step the window would never reach its limits.
-    if (step <= 0)
+    if (step.twips <= 0)
         return;
-    const auto stepTwips = static_cast<float>(step);
+    const auto stepTwips = static_cast<float>(step.twips);
     const QPointer<Form> sliding(&window);
     if (!RunPhase(sliding, stepTwips, RightEdgeShortOfScreen, &Form::leftTwips,
                   &Form::setLeftTwips))

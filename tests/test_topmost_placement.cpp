@@ -1,9 +1,8 @@
-// The Windows placement's toolkit side (shell/topmost_windows.cpp), built on
-// this platform with the Win32 call replaced by a recorder: what SetWindowPos
-// is given, and that Qt counts the window as shown on top when it is called.
+// The placement as every platform runs it, with the window manager's own call
+// (SetWindowPos on Windows) replaced by a recorder: what that call is given,
+// and that Qt counts the window as shown on top when it is made.
 #include "form.h"
 #include "topmost.h"
-#include "topmost_win32.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -36,9 +35,7 @@ public:
 
 } // namespace
 
-namespace qelvaran {
-
-void SetWindowPosTopmost(void* windowHandle, int x, int y, int cx, int cy)
+void RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
 {
     g_calls.push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
                        g_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
@@ -46,9 +43,7 @@ void SetWindowPosTopmost(void* windowHandle, int x, int y, int cx, int cy)
                        reinterpret_cast<void*>(g_window->winId())});
 }
 
-} // namespace qelvaran
-
-class TestTopmostWindows : public QObject {
+class TestTopmostPlacement : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,12 +52,12 @@ private slots:
     void showTopmost();
 };
 
-void TestTopmostWindows::init()
+void TestTopmostPlacement::init()
 {
     g_calls.clear();
 }
 
-void TestTopmostWindows::showTopmost_data()
+void TestTopmostPlacement::showTopmost_data()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<QRectF>("clientTwips");
@@ -71,7 +66,7 @@ void TestTopmostWindows::showTopmost_data()
     QTest::newRow("no frame") << int(Form::Frame::None) << QRectF(4710, 3360, 2355, 1320);
 }
 
-void TestTopmostWindows::showTopmost()
+void TestTopmostPlacement::showTopmost()
 {
     QFETCH(int, frame);
     QFETCH(QRectF, clientTwips);
@@ -82,7 +77,7 @@ void TestTopmostWindows::showTopmost()
     const PixelPlacement placement = TopmostPlacement(window);
     const QRect clientArea = window.geometry();
 
-    ShowTopmost(window);
+    ShowTopmost(window, RecordPlacement);
 
     QCOMPARE(g_calls.size(), std::size_t(1));
     const PlacementCall& call = g_calls.front();
@@ -103,5 +98,5 @@ void TestTopmostWindows::showTopmost()
     g_window = nullptr;
 }
 
-QTEST_MAIN(TestTopmostWindows)
-#include "test_topmost_windows.moc"
+QTEST_MAIN(TestTopmostPlacement)
+#include "test_topmost_placement.moc"

@@ -1,0 +1,14 @@
+// The window manager's own always-on-top call, one file per platform: Windows
+// is told with SetWindowPos (topmost_win32.cpp), which builds against nothing
+// but the Windows headers; elsewhere the toolkit has told the window manager
+// already and there is nothing more to say (topmost_qt.cpp).
+#pragma once
+
+namespace qelvaran {
+
+// Puts the window (its system handle) at the top of the always-on-top band at
+// x, y with outer size cx by cy pixels, and shows it without activating it.
+// Whether the window manager did so is not looked at.
+void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy);
+
+} // namespace qelvaran

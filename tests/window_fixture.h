@@ -1,0 +1,46 @@
+// The program's windows as the tests find them: by kind, all of them at once,
+// and cleared away between tests.
+#pragma once
+
+#include "form.h"
+#include "window_lifetime.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <array>
+
+namespace qelvaran::testing {
+
+inline constexpr std::array<WindowKind, WindowKindCount> AllWindowKinds{
+    WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information};
+
+// The kinds whose window is loaded now.
+inline QList<WindowKind> LoadedKinds()
+{
+    QList<WindowKind> kinds;
+    for (WindowKind kind : AllWindowKinds) {
+        if (LoadedWindow(kind))
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+// A control of a loaded window by its name, or nothing.
+template <typename Control> Control* FindIn(WindowKind kind, const char* name)
+{
+    Form* window = LoadedWindow(kind);
+    return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Unloads every loaded window and destroys it at once, as the event loop
+// would, so that the next test starts with none.
+inline void UnloadAllWindows()
+{
+    for (WindowKind kind : AllWindowKinds) {
+        if (Form* window = LoadedWindow(kind))
+            Unload(*window);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace qelvaran::testing
