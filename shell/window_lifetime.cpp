@@ -85,8 +85,10 @@ void InstallEndRule(std::function<void()> end)
         end = [] { QCoreApplication::quit(); };
     // aboutToBlock comes when the event loop has handled everything pending and
     // is about to wait: control is back in the loop, outside every handler.
-    // Processing pending events from inside a handler never blocks, so the
-    // test is never made there.
+    // Processing pending events from inside a handler never blocks; the one
+    // wait inside a handler, the slide's wait for the window system's answer
+    // to a move, lasts only while its window is loaded, so the test never
+    // succeeds there.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      QCoreApplication::instance(), [end = std::move(end)] {
                          if (!AnyWindowLoaded())
