@@ -1,0 +1,67 @@
+# Windows: what Qelvaran.exe needs beside it, installed into one folder with
+# the program (the folder the installer puts under Program Files and the zip
+# holds): Qt's Core, Gui and Widgets, the Windows platform plugin, the style
+# plugin, the image plugins of the pictures (GIF, JPEG and ICO; BMP is read by
+# Qt Gui itself), the MinGW runtime, the faces the program shows its text in,
+# and the licences. Nothing else: tests/wine checks the imports of every file.
+
+# The installer and the zip take the program stripped of its debugging
+# information, by MinGW's own strip.
+find_program(QELVARAN_MINGW_STRIP ${QELVARAN_MINGW_TRIPLET}-strip REQUIRED)
+set(CMAKE_STRIP ${QELVARAN_MINGW_STRIP} CACHE FILEPATH "The MinGW strip" FORCE)
+
+set(QELVARAN_WINDOWS_QT_PLUGINS
+  platforms Qt6::QWindowsIntegrationPlugin
+  styles Qt6::QWindowsVistaStylePlugin
+  imageformats Qt6::QGifPlugin
+  imageformats Qt6::QJpegPlugin
+  imageformats Qt6::QICOPlugin)
+
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+  DESTINATION .)
+set(plugins ${QELVARAN_WINDOWS_QT_PLUGINS})
+while(plugins)
+  list(POP_FRONT plugins folder plugin)
+  install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+endwhile()
+
+# The compiler's runtime: the C++ library, the unwinder and the threads.
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+    find_file(runtime_path_${runtime} ${runtime}
+      PATHS /usr/${QELVARAN_MINGW_TRIPLET}/lib /usr/lib/gcc/${QELVARAN_MINGW_TRIPLET}
+      PATH_SUFFIXES 12-posix 12 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    set(runtime_path ${runtime_path_${runtime}})
+  endif()
+  if(NOT runtime_path)
+    message(FATAL_ERROR "The MinGW runtime ${runtime} was not found")
+  endif()
+  install(FILES ${runtime_path} DESTINATION .)
+endforeach()
+
+# Licences: the program's own, Qt's (LGPL 3, with where its source comes from).
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Qelvaran-MIT.txt)
+install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
+install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME Qt-GPL-3.0.txt)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/Qt-SOURCE.txt DESTINATION licenses)
+
+# The installer and the portable zip, from the install tree:
+#   cmake --build <build> --target qelvaran_windows_packages
+set(QELVARAN_WINDOWS_PACKAGE_BASE
+  "${QELVARAN_PRODUCT_NAME}-${QELVARAN_VERSION}-win64")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qelvaran.wxs.in
+  ${CMAKE_CURRENT_BINARY_DIR}/windows/qelvaran.wxs @ONLY)
+add_custom_target(qelvaran_windows_packages
+  COMMAND ${CMAKE_COMMAND}
+          -DBUILD_DIR=${PROJECT_BINARY_DIR}
+          -DWORK_DIR=${PROJECT_BINARY_DIR}/windows-package
+          -DOUTPUT_DIR=${PROJECT_BINARY_DIR}/packages
+          -DPACKAGE_BASE=${QELVARAN_WINDOWS_PACKAGE_BASE}
+          -DWXS=${CMAKE_CURRENT_BINARY_DIR}/windows/qelvaran.wxs
+          -DICON=${QELVARAN_APP_ICON_FILE}
+          -P ${CMAKE_CURRENT_LIST_DIR}/MakePackages.cmake
+  DEPENDS qelvaran
+  COMMENT "Building ${QELVARAN_WINDOWS_PACKAGE_BASE}.msi and .zip"
+  VERBATIM)
