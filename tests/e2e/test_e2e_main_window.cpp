@@ -1,6 +1,11 @@
 // The real program on a real desktop: qelvaran runs on a private Xvfb display
 // under openbox, is driven with XTest input and judged by what the window
 // manager reports and what the screen shows.
+//
+// The same walk runs the Windows program under Wine when QELVARAN_E2E_WINE
+// names Wine's loader and QELVARAN_E2E_WINE_PROGRAM the installed
+// Qelvaran.exe (with WINEPREFIX set): Wine shows its windows as X11 windows on
+// the same desktop.
 #include "desktop_session.h"
 #include "wait.h"
 #include "x_driver.h"
@@ -65,6 +70,21 @@ const std::array<Passage, 4> Way{{
     {&MainWindow, InformationPicture},
     {&InformationWindow, Banner}, // back to a new main window
 }};
+
+// The program under test: the Linux build, or the Windows build under Wine.
+struct ProgramCommand {
+    QString program;
+    QStringList arguments;
+    bool underWine = false;
+};
+
+ProgramCommand CommandUnderTest()
+{
+    const QString wine = qEnvironmentVariable("QELVARAN_E2E_WINE");
+    if (wine.isEmpty())
+        return {QStringLiteral(QELVARAN_PROGRAM), {}, false};
+    return {wine, {qEnvironmentVariable("QELVARAN_E2E_WINE_PROGRAM")}, true};
+}
 
 int StepTo(const WindowLook& window)
 {
@@ -215,14 +235,15 @@ private:
     QString outputFile(const QString& name) const;
 
     DesktopSession m_desktop;
+    const ProgramCommand m_command = CommandUnderTest();
     ChildProcess m_program;
     WindowId m_otherApplication = 0;
 };
 
 void TestE2eMainWindow::initTestCase()
 {
-    QVERIFY2(QFileInfo(QStringLiteral(QELVARAN_PROGRAM)).isExecutable(),
-             "the program is not built: " QELVARAN_PROGRAM);
+    QVERIFY2(QFileInfo(m_command.program).isExecutable(),
+             qPrintable(QStringLiteral("not there: ") + m_command.program));
     QVERIFY2(m_desktop.start(),
              qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
 }
@@ -230,7 +251,8 @@ void TestE2eMainWindow::initTestCase()
 // Every case starts the program afresh.
 void TestE2eMainWindow::init()
 {
-    QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, m_desktop.programEnvironment()));
+    QVERIFY(
+        m_program.start(m_command.program, m_command.arguments, m_desktop.programEnvironment()));
 }
 
 void TestE2eMainWindow::cleanup()
@@ -350,6 +372,10 @@ void TestE2eMainWindow::windowAppearsAloneInAboveBand()
 // active afterwards is the placement's doing alone.
 void TestE2eMainWindow::firstWindowIsNotActivated()
 {
+    if (m_command.underWine)
+        QSKIP("Wine activates every newly shown window, even one shown with SWP_NOACTIVATE "
+              "(a bare Win32 program too); the placement's call is checked in "
+              "test_topmost_placement");
     ClientWindow start;
     QVERIFY(reach(StartWindow, start));
     QVERIFY2(x().activeWindow() != start.id, "showing the start window activated it");
