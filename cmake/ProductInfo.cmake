@@ -37,7 +37,11 @@ unset(_qelvaran_minor_digits)
 
 # The Windows installer: the upgrade code stays the same for every version, so
 # that a new version replaces an old one; the shortcut's component keeps its
-# GUID too. The Start menu shows the program under its Arabic name.
+# GUID too. The installer's tables carry Latin text only: Debian's wixl
+# (msitools 0.101) writes no other characters into them (they come out empty),
+# so the installer names the program and its maker by the program's name, which
+# is also its name in Arabic desktops' menus. The Arabic summary goes into the
+# installer's summary information, which keeps it.
 set(QELVARAN_WINDOWS_UPGRADE_CODE "33E1CB4F-6D3C-4EAB-B586-50CF7EA3E301")
 set(QELVARAN_WINDOWS_SHORTCUT_GUID "8C108DF1-1B01-4685-BAB1-69D3F5EBB56A")
 
@@ -46,7 +50,7 @@ set(QELVARAN_SUMMARY "${PROJECT_DESCRIPTION}")
 set(QELVARAN_SUMMARY_AR "الأنبياء من آدم إلى محمد على شجرة مصورة")
 set(QELVARAN_GENERIC_NAME "Stories of the Prophets")
 set(QELVARAN_GENERIC_NAME_AR "قصص الأنبياء")
-set(QELVARAN_SHORTCUT_NAME "${QELVARAN_GENERIC_NAME_AR}")
+set(QELVARAN_INSTALLER_MANUFACTURER "${QELVARAN_PRODUCT_NAME}")
 # One paragraph each, broken into lines for the package manager's description.
 set(QELVARAN_DESCRIPTION "\
 Qelvaran is a small desktop program, entirely in Arabic, about the 25
