@@ -2,6 +2,10 @@
 // generated resource script is compiled to a .res file at build time (with the
 // MinGW resource compiler), and this test reads the compiled structures back,
 // the way Windows reads them from Qelvaran.exe.
+//
+// With QELVARAN_RESOURCE_PE set to a Windows program file (the installed
+// Qelvaran.exe, under Wine), the same checks read the resources from that
+// file's resource section instead.
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
@@ -83,6 +87,79 @@ QList<Resource> ReadResources(const QByteArray& file)
         if (dataSize > 0 && type && id)
             resources.append({*type, *id, file.mid(dataOffset, dataSize)});
         offset = AlignToDword(dataOffset + dataSize);
+    }
+    return resources;
+}
+
+// Every resource of a Windows program file, from the resource section's tree:
+// type, then name, then language, then the data's place and size.
+QList<Resource> ReadProgramFileResources(const QByteArray& file)
+{
+    QList<Resource> resources;
+    const auto fits = [&](qsizetype offset, qsizetype size) {
+        return offset >= 0 && size >= 0 && offset + size <= file.size();
+    };
+    if (!fits(0, 0x40) || file.left(2) != "MZ")
+        return resources;
+    const qsizetype pe = Dword(file, 0x3C);
+    if (!fits(pe, 24) || file.mid(pe, 4) != QByteArray("PE\0\0", 4))
+        return resources;
+    const quint16 sectionCount = Word(file, pe + 6);
+    const quint16 optionalSize = Word(file, pe + 20);
+    const qsizetype optional = pe + 24;
+    // The resource table is the third data directory: at 96 (PE32) or 112
+    // (PE32+) bytes into the optional header.
+    const qsizetype directories = optional + (Word(file, optional) == 0x20B ? 112 : 96);
+    if (!fits(directories, 24))
+        return resources;
+    const quint32 resourceAddress = Dword(file, directories + 16);
+    const qsizetype sections = optional + optionalSize;
+    // A virtual address to its place in the file.
+    const auto placeOf = [&](quint32 address) -> qsizetype {
+        for (quint16 i = 0; i < sectionCount; ++i) {
+            const qsizetype header = sections + i * 40;
+            if (!fits(header, 40))
+                return -1;
+            const quint32 start = Dword(file, header + 12);
+            const quint32 rawSize = Dword(file, header + 16);
+            if (address >= start && address < start + rawSize)
+                return qsizetype(Dword(file, header + 20)) + (address - start);
+        }
+        return -1;
+    };
+    const qsizetype root = placeOf(resourceAddress);
+    if (root < 0)
+        return resources;
+    // The entries of one directory: (number or -1 for a name, offset).
+    const auto entries = [&](qsizetype directory) {
+        QList<std::pair<int, quint32>> found;
+        if (!fits(directory, 16))
+            return found;
+        const int count = Word(file, directory + 12) + Word(file, directory + 14);
+        for (int i = 0; i < count && fits(directory + 16 + i * 8, 8); ++i) {
+            const quint32 name = Dword(file, directory + 16 + i * 8);
+            const quint32 offset = Dword(file, directory + 20 + i * 8);
+            found.append({name & 0x80000000u ? -1 : int(name & 0xFFFF), offset});
+        }
+        return found;
+    };
+    constexpr quint32 Subdirectory = 0x80000000u;
+    for (const auto& [type, typeOffset] : entries(root)) {
+        if (type < 0 || !(typeOffset & Subdirectory))
+            continue;
+        for (const auto& [id, idOffset] : entries(root + (typeOffset & ~Subdirectory))) {
+            if (id < 0 || !(idOffset & Subdirectory))
+                continue;
+            for (const auto& language : entries(root + (idOffset & ~Subdirectory))) {
+                const qsizetype dataEntry = root + language.second;
+                if ((language.second & Subdirectory) || !fits(dataEntry, 16))
+                    continue;
+                const qsizetype data = placeOf(Dword(file, dataEntry));
+                const quint32 size = Dword(file, dataEntry + 4);
+                if (fits(data, size))
+                    resources.append({quint16(type), quint16(id), file.mid(data, size)});
+            }
+        }
     }
     return resources;
 }
@@ -197,9 +274,17 @@ private:
 
 void TestVersionResource::initTestCase()
 {
-    const QByteArray file = ReadFile(QStringLiteral(QELVARAN_RESOURCE_FILE));
-    QVERIFY2(!file.isEmpty(), QELVARAN_RESOURCE_FILE);
-    m_resources = ReadResources(file);
+    const QString programFile = qEnvironmentVariable("QELVARAN_RESOURCE_PE");
+    if (!programFile.isEmpty()) {
+        const QByteArray file = ReadFile(programFile);
+        QVERIFY2(!file.isEmpty(), qPrintable(programFile));
+        m_resources = ReadProgramFileResources(file);
+        QVERIFY2(!m_resources.isEmpty(), "no resources in the program file");
+    } else {
+        const QByteArray file = ReadFile(QStringLiteral(QELVARAN_RESOURCE_FILE));
+        QVERIFY2(!file.isEmpty(), QELVARAN_RESOURCE_FILE);
+        m_resources = ReadResources(file);
+    }
 
     const QList<Resource> versions = OfType(m_resources, VersionType);
     QCOMPARE(versions.size(), 1);
