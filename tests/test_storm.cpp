@@ -390,7 +390,12 @@ void Storm::actThroughAccessibility(Form& window)
     collect(QAccessible::queryAccessibleInterface(&window));
     if (offers.isEmpty())
         return click(window, pointIn(window.rect()));
-    const Offer offer = offers.at(uniform(0, int(offers.size()) - 1));
+    // The 25 rows would crowd out the few pictures: most often the choice is
+    // among the controls alone.
+    QList<Offer> controls = offers;
+    controls.removeIf([](const Offer& offer) { return offer.object->object() == nullptr; });
+    const QList<Offer>& pool = !controls.isEmpty() && chance(60) ? controls : offers;
+    const Offer offer = pool.at(uniform(0, int(pool.size()) - 1));
     // A list row is no widget of its own.
     const QPointer<QWidget> target = qobject_cast<QWidget*>(offer.object->object());
     note(QStringLiteral("%1: %2 on %3 \"%4\"")

@@ -93,6 +93,7 @@ class TestE2eAccessibility : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
     void walkTheWholePath();
 
@@ -149,13 +150,17 @@ void TestE2eAccessibility::initTestCase()
              "the program did not appear on the accessibility bus");
 }
 
+void TestE2eAccessibility::cleanup()
+{
+    if (QTest::currentTestFailed() && !m_application.isNull() && m_program.running())
+        qInfo("The program's tree on the bus:\n%s", qPrintable(m_application.outline()));
+}
+
 void TestE2eAccessibility::cleanupTestCase()
 {
     if (!m_notes.isEmpty())
         qInfo("The controls as the bus shows them (role, name, actions):\n%s",
               qPrintable(m_notes.join(u'\n')));
-    if (QTest::currentTestFailed() && !m_application.isNull() && m_program.running())
-        qInfo("The program's tree on the bus:\n%s", qPrintable(m_application.outline()));
     m_program.stop();
     m_busLauncher.stop();
 }
