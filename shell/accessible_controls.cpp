@@ -50,9 +50,11 @@ private:
     bool pressOffered() const { return control()->hasClickHandler() && control()->isVisible(); }
 };
 
-// A row of the list. Its action chooses the row as a click on it does: the
+// A row of the list. Its press chooses the row as a click on it does: the
 // row becomes the chosen one in one step, and choosing the chosen row again
-// changes nothing.
+// changes nothing. Its toggle is Ctrl and a click: it chooses a row that is
+// not chosen and clears the choice of the chosen one. (UI Automation selects
+// a row through the toggle.)
 class AccessibleListRow : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     AccessibleListRow(ListBox* list, int row)
@@ -109,17 +111,22 @@ public:
 
     QStringList actionNames() const override
     {
-        return offered() ? QStringList{pressAction()} : QStringList{};
+        return offered() ? QStringList{pressAction(), toggleAction()} : QStringList{};
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction() || !offered())
+        if (!offered())
             return;
-        m_list->scrollToItem(m_list->item(m_row));
-        // As a click: the row becomes the current and only chosen one, and
-        // the list's click handler runs once, if the choice changed.
-        m_list->setCurrentRow(m_row, QItemSelectionModel::ClearAndSelect);
+        if (actionName == pressAction() ||
+            (actionName == toggleAction() && m_list->listIndex() != m_row)) {
+            m_list->scrollToItem(m_list->item(m_row));
+            // The row becomes the current and only chosen one; the list's
+            // click handler runs once, if the choice changed.
+            m_list->setCurrentRow(m_row, QItemSelectionModel::ClearAndSelect);
+        } else if (actionName == toggleAction()) {
+            m_list->setCurrentRow(m_row, QItemSelectionModel::Deselect);
+        }
     }
 
 private:

@@ -20,6 +20,7 @@ using namespace qelvaran::testing;
 namespace {
 
 const QString Press = QAccessibleActionInterface::pressAction();
+const QString Toggle = QAccessibleActionInterface::toggleAction();
 
 QWidget* ControlIn(WindowKind kind, const QString& name)
 {
@@ -119,6 +120,7 @@ private slots:
     void hiddenPicturesOfferNoPress();
     void litMarkerIsNamedAfterItsProphet();
     void listRowsAreChosenThroughTheirAction();
+    void listRowToggleIsCtrlAndAClick();
     void introductionTextReadsWhole();
 };
 
@@ -317,7 +319,7 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
         QCOMPARE(list->indexOfChild(item), row);
         const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
         QCOMPARE(item->text(QAccessible::Name), toQString(entry.Label));
-        QCOMPARE(ActionsOf(item), QStringList{Press});
+        QCOMPARE(ActionsOf(item), (QStringList{Press, Toggle}));
         clicks = 0;
         item->actionInterface()->doAction(Press);
         QCOMPARE(clicks, row == previous ? 0 : 1);
@@ -336,6 +338,35 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
     // The list's other rows are not chosen.
     for (int row = 0; row < int(ProphetCount); ++row)
         QCOMPARE(list->child(row)->state().selected, row == 22);
+}
+
+void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
+{
+    Show(WindowKind::Main);
+    QAccessibleInterface* list = Describe(List1());
+    int clicks = 0;
+    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    const ProphetEntry& entry = ProphetCatalogue.at(7);
+
+    // A row that is not chosen: chosen, as by a click.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(List1()->listIndex(), 7);
+    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+
+    // The chosen row: the choice is cleared, the biography and the flower
+    // stay, as after Ctrl and a click on it.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(List1()->listIndex(), -1);
+    QVERIFY(!list->child(7)->state().selected);
+    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+    QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
+
+    // Again: chosen again.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 3);
+    QCOMPARE(List1()->listIndex(), 7);
 }
 
 void TestAccessibleControls::introductionTextReadsWhole()
