@@ -103,6 +103,7 @@ private:
                                     std::chrono::milliseconds timeout = DefaultTimeout);
     // The showing text box whose lines are these, once it shows them.
     AccessibleObject waitForText(const QStringList& lines);
+    // The names of the lit flowers on the tree.
     QStringList visibleMarkers() const;
     // Notes what the bus shows of a control, for the test's report.
     void note(const AccessibleObject& object);
@@ -125,6 +126,7 @@ void TestE2eAccessibility::initTestCase()
     // The launcher, the program and this test meet on the private display's
     // accessibility bus.
     qputenv("DISPLAY", m_desktop.displayName().toLocal8Bit());
+    qunsetenv("AT_SPI_BUS_ADDRESS");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QVERIFY(m_busLauncher.start(launcher, {QStringLiteral("--launch-immediately")},
                                 environment.toStringList(),
@@ -195,9 +197,7 @@ AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
 
 QStringList TestE2eAccessibility::visibleMarkers() const
 {
-    QStringList names;
-    for (const Choice& choice : Choices)
-        names.append(choice.markerName);
+    // Every named picture on show but the tree is a lit flower.
     QStringList visible;
     for (const AccessibleObject& object : m_application.find([](const AccessibleObject& object) {
              return object.roleName() == QLatin1String("image") && object.showing();
