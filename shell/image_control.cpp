@@ -1,5 +1,6 @@
 #include "image_control.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,6 +41,11 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+bool ImageControl::hasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked));
 }
 
 } // namespace qelvaran

@@ -20,6 +20,12 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 
+    // True while a handler listens to clicked(): the control then acts on a
+    // click, and assistive technology offers it as a button.
+    bool hasClickHandler() const;
+    // The click a user makes, for assistive technology's press action.
+    void click() { emit clicked(); }
+
 signals:
     // A left-button press and release on the control.
     void clicked();

@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace qelvaran {
@@ -28,6 +29,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+bool PictureBox::hasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
 } // namespace qelvaran

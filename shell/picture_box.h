@@ -14,6 +14,12 @@ class PictureBox : public QLabel {
 public:
     PictureBox(QWidget* window, const QString& name);
 
+    // True while a handler listens to clicked(): the box then acts on a
+    // click, and assistive technology offers it as a button.
+    bool hasClickHandler() const;
+    // The click a user makes, for assistive technology's press action.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "accessible_controls.h"
 #include "fonts.h"
 #include "product_info.h"
 #include "window_lifetime.h"
@@ -24,6 +25,7 @@ void SetUpToolkit()
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
+    InstallAccessibleControls();
 }
 
 int RunSystem(int argc, char** argv)

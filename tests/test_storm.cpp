@@ -5,8 +5,11 @@
 // long runs of font steps past both ends. Each action runs from the event
 // loop, and the next one is already waiting when it starts, so actions also
 // run inside the exit picture's slide, which handles events between its steps;
-// the exit picture is clicked again there too. After every action the
+// the exit picture is clicked again there too. Actions also come as a screen
+// reader sends them: the press of a picture button, the action of a list row.
+// After every action the
 // program's rules are checked; whenever the program ends it is started again.
+#include "accessible_controls.h"
 #include "content_text.h"
 #include "form.h"
 #include "image_control.h"
@@ -17,12 +20,14 @@
 #include "window_fixture.h"
 #include "window_set.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 
 using namespace qelvaran;
@@ -130,7 +135,7 @@ public:
     struct Counts {
         int actions = 0, starts = 0, ends = 0, choices = 0, closes = 0, slides = 0,
             exitAgainInSlide = 0, actionsInsideOthers = 0, deepest = 0, mainLoads = 0,
-            atLargestFont = 0, atSmallestFont = 0;
+            atLargestFont = 0, atSmallestFont = 0, accessibleActions = 0;
     };
     const Counts& counts() const { return m_count; }
 
@@ -143,6 +148,7 @@ private:
                Qt::KeyboardModifiers modifiers = {});
     void doubleClick(Form& window, QPoint point);
     void clickAControl(Form& window);
+    void actThroughAccessibility(Form& window);
     void rightClick(Form& window);
     void dragInTheText(Form& window);
     void pressKey(Form& window);
@@ -266,8 +272,10 @@ void Storm::act(Form& window)
         return click(window, ImageOf(window, 6)->geometry().center());
     }
     const int roll = uniform(1, 100);
-    if (roll <= 30)
+    if (roll <= 22)
         return click(window, pointIn(window.rect()));
+    if (roll <= 30)
+        return actThroughAccessibility(window);
     if (roll <= 55)
         return clickAControl(window);
     if (roll <= 61)
@@ -353,6 +361,60 @@ void Storm::clickAControl(Form& window)
     const QRect area =
         controls.at(uniform(0, int(controls.size()) - 1))->geometry().intersected(window.rect());
     click(window, pointIn(area.isEmpty() ? window.rect() : area));
+}
+
+void Storm::actThroughAccessibility(Form& window)
+{
+    // Every action the window offers to assistive technology, found as a
+    // screen reader finds it, by walking the window's objects.
+    struct Offer {
+        QAccessibleInterface* object;
+        QString action;
+    };
+    QList<Offer> offers;
+    const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* object) {
+        if (QAccessibleActionInterface* actions = object->actionInterface()) {
+            for (const QString& action : actions->actionNames())
+                offers.append({object, action});
+        }
+        for (int index = 0; index < object->childCount(); ++index) {
+            if (QAccessibleInterface* child = object->child(index))
+                collect(child);
+        }
+    };
+    collect(QAccessible::queryAccessibleInterface(&window));
+    if (offers.isEmpty())
+        return click(window, pointIn(window.rect()));
+    // The 25 rows would crowd out the few pictures: most often the choice is
+    // among the controls alone.
+    QList<Offer> controls = offers;
+    controls.removeIf([](const Offer& offer) { return offer.object->object() == nullptr; });
+    const QList<Offer>& pool = !controls.isEmpty() && chance(60) ? controls : offers;
+    const Offer offer = pool.at(uniform(0, int(pool.size()) - 1));
+    // A list row is no widget of its own.
+    const QPointer<QWidget> target = qobject_cast<QWidget*>(offer.object->object());
+    note(QStringLiteral("%1: %2 on %3 \"%4\"")
+             .arg(QLatin1String(NameOf(window.kind())), offer.action,
+                  target ? NameOfWidget(*target) : QStringLiteral("a row of List1"),
+                  offer.object->text(QAccessible::Name).trimmed()));
+    ++m_count.accessibleActions;
+    const bool press = offer.action == QAccessibleActionInterface::pressAction();
+    const bool exit =
+        window.kind() == WindowKind::Main && press && target && target == ImageOf(window, 6);
+    const QPointer<Form> sliding = exit ? &window : nullptr;
+    if (exit) {
+        ++m_count.slides;
+        ++m_sliding;
+    }
+    // The window, and every object found in it, may be gone once this ran.
+    offer.object->actionInterface()->doAction(offer.action);
+    if (exit) {
+        --m_sliding;
+        if (sliding && IsLoaded(*sliding))
+            fail(QStringLiteral("the main window is still loaded after its slide"));
+    }
+    if (press)
+        clicked(target, 1);
 }
 
 void Storm::rightClick(Form& window)
@@ -606,6 +668,7 @@ private slots:
 void TestStorm::initTestCase()
 {
     g_testLibraryHandler = qInstallMessageHandler(DropUnhandledInputWarnings);
+    InstallAccessibleControls();
     RegisterWindows();
     InstallEndRule([] {
         if (g_storm)
@@ -635,15 +698,17 @@ void TestStorm::randomActions()
     const Storm::Counts& count = storm.counts();
     qInfo("%d actions (%d inside others, nested %d deep): %d starts, %d ends, %d main window "
           "loads, %d choices, %d slides, the exit picture clicked %d times inside a slide, "
-          "%d closes; at the largest font %d times, at the smallest %d times",
+          "%d closes, %d actions of assistive technology; at the largest font %d times, at the "
+          "smallest %d times",
           count.actions, count.actionsInsideOthers, count.deepest, count.starts, count.ends,
           count.mainLoads, count.choices, count.slides, count.exitAgainInSlide, count.closes,
-          count.atLargestFont, count.atSmallestFont);
+          count.accessibleActions, count.atLargestFont, count.atSmallestFont);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // The storm reached what it is for.
     QVERIFY(count.ends > 5 && count.mainLoads > 10 && count.choices > 50);
     QVERIFY(count.slides > 0 && count.exitAgainInSlide > 0 && count.actionsInsideOthers > 0);
     QVERIFY(count.closes > 0 && count.atLargestFont > 0 && count.atSmallestFont > 0);
+    QVERIFY(count.accessibleActions > 50);
 }
 
 QTEST_MAIN(TestStorm)

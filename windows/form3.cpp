@@ -22,7 +22,8 @@ Form3::Form3()
     place(Image2, 0, 0, 5700, 2340);
     Image2->setPicture(LoadPicture(QStringLiteral("Form3_Image2.bmp")));
     Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
-    Image2->setAccessibleName(Image2->toolTip());
+    // Named after what it does; the tooltip is its description.
+    Image2->setAccessibleName(QStringLiteral(u"العودة إلى النافذة الرئيسية"));
 
     connect(Image2, &ImageControl::clicked, this, &Form3::image2Click);
 }

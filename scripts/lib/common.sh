@@ -16,6 +16,8 @@ test_packages=(
   clang-format
   # end-to-end tests on a real display
   xvfb openbox x11-utils xdotool imagemagick libx11-dev libxtst-dev
+  # the screen reader's walk: the accessibility bus on a private session bus
+  libatspi2.0-dev at-spi2-core dbus
   # installing and packaging: the metadata validators and the Debian package
   desktop-file-utils appstream dpkg-dev file
   # the Windows resources and Win32 call, checked with MinGW's tools and headers

@@ -49,6 +49,13 @@ constexpr std::array<Rectangle, 25> MarkerRectangles{{
     {9240, 0, 2025, 2340},   // Image31, Muhammad
 }};
 
+// A prophet's name as a screen reader says it: his list label without the
+// braces and the padding.
+QString SpokenName(const ProphetEntry& entry)
+{
+    return ToQString(entry.Label).remove(u'{').simplified();
+}
+
 } // namespace
 
 Form1::Form1()
@@ -70,6 +77,9 @@ Form1::Form1()
         const Rectangle& place = MarkerRectangles[std::size_t(number - FirstMarkerNumber)];
         addImage(number, place.left, place.top, place.width, place.height, false);
     }
+    m_images[1]->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
+    for (const ProphetEntry& entry : ProphetCatalogue)
+        marker(MarkerNumber(entry.Marker))->setAccessibleName(SpokenName(entry));
     Image3->setAccessibleName(QStringLiteral(u"تكبير"));
     Image4->setAccessibleName(QStringLiteral(u"تصغير"));
     Image5->setAccessibleName(QStringLiteral(u"معلومات"));

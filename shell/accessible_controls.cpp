@@ -1,0 +1,209 @@
+#include "accessible_controls.h"
+
+#include "image_control.h"
+#include "list_box.h"
+#include "picture_box.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <utility>
+
+namespace qelvaran {
+
+namespace {
+
+// One description for both kinds of picture control; Control has
+// hasClickHandler() and click().
+template <typename Control> class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Control* control)
+        : QAccessibleWidget(control)
+    {}
+
+    QAccessible::Role role() const override
+    {
+        return control()->hasClickHandler() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        return pressOffered() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        // The pictures take no keys: the press action is the only way in.
+        return {};
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction() || !pressOffered())
+            return;
+        // The handler may unload the window, and with it this control and
+        // this description: nothing may touch either once it has run.
+        control()->click();
+    }
+
+private:
+    Control* control() const { return static_cast<Control*>(widget()); }
+    bool pressOffered() const { return control()->hasClickHandler() && control()->isVisible(); }
+};
+
+// A row of the list. Its press chooses the row as a click on it does: the
+// row becomes the chosen one in one step, and choosing the chosen row again
+// changes nothing. Its toggle is Ctrl and a click: it chooses a row that is
+// not chosen and clears the choice of the chosen one. (UI Automation selects
+// a row through the toggle.)
+class AccessibleListRow : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleListRow(ListBox* list, int row)
+        : m_list(list)
+        , m_row(row)
+    {}
+
+    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_list ? QAccessible::queryAccessibleInterface(m_list) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name && isValid() ? m_list->item(m_row)->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect area = m_list->visualItemRect(m_list->item(m_row));
+        return {m_list->viewport()->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = m_list->listIndex() == m_row;
+        state.focused = m_list->hasFocus() && m_list->currentRow() == m_row;
+        state.invisible = !m_list->isVisible();
+        state.offscreen =
+            !m_list->viewport()->rect().intersects(m_list->visualItemRect(m_list->item(m_row)));
+        state.disabled = !m_list->isEnabled();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return offered() ? QStringList{pressAction(), toggleAction()} : QStringList{};
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& actionName) override
+    {
+        if (!offered())
+            return;
+        if (actionName == pressAction() ||
+            (actionName == toggleAction() && m_list->listIndex() != m_row)) {
+            m_list->scrollToItem(m_list->item(m_row));
+            // The row becomes the current and only chosen one; the list's
+            // click handler runs once, if the choice changed.
+            m_list->setCurrentRow(m_row, QItemSelectionModel::ClearAndSelect);
+        } else if (actionName == toggleAction()) {
+            m_list->setCurrentRow(m_row, QItemSelectionModel::Deselect);
+        }
+    }
+
+private:
+    bool offered() const { return isValid() && m_list->isVisible() && m_list->isEnabled(); }
+
+    QPointer<ListBox> m_list;
+    int m_row;
+};
+
+// The list: its rows are its children, one for each item.
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(ListBox* list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {}
+    ~AccessibleList() override
+    {
+        for (QAccessible::Id id : std::as_const(m_rows))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        QAccessible::Id& id = m_rows[index];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new AccessibleListRow(list(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
+            if (QAccessible::accessibleInterface(row.value()) == child)
+                return row.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex index = list()->indexAt(point);
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+    }
+
+private:
+    ListBox* list() const { return static_cast<ListBox*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_rows;
+};
+
+QAccessibleInterface* DescribeControl(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ImageControl::staticMetaObject.className()))
+        return new AccessiblePicture<ImageControl>(static_cast<ImageControl*>(object));
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new AccessiblePicture<PictureBox>(static_cast<PictureBox*>(object));
+    if (className == QLatin1String(ListBox::staticMetaObject.className()))
+        return new AccessibleList(static_cast<ListBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleControls()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(DescribeControl);
+}
+
+} // namespace qelvaran

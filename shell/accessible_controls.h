@@ -1,0 +1,21 @@
+// How the controls appear to assistive technology: screen readers reach them
+// through the desktop's accessibility bus on Linux and through UI Automation
+// on Windows, and the toolkit bridges both from the same description, so
+// nothing here depends on the platform.
+//
+// A picture that acts on a click (it has a click handler) is a push button
+// named by its accessible name, whose press action is that click: the same
+// handler, run the same way. A picture that only shows something is an image.
+// A hidden picture offers no action, as the mouse cannot reach it either.
+// The list's rows are list items whose press action chooses the row as a
+// click on it does.
+// The windows give names only.
+#pragma once
+
+namespace qelvaran {
+
+// Makes the toolkit describe the picture controls as above; once per run,
+// after the application object exists.
+void InstallAccessibleControls();
+
+} // namespace qelvaran

@@ -1,0 +1,61 @@
+// A client of the desktop's accessibility bus (AT-SPI), as a screen reader
+// is one: it finds a program's objects by role and name, reads them and runs
+// their actions, through the bus alone. Nothing is cached on this side, so
+// every answer is the program's answer at that moment.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+
+struct _AtspiAccessible;
+
+namespace qelvaran::e2e {
+
+class AccessibleObject {
+public:
+    AccessibleObject() = default;
+
+    bool isNull() const { return !m_object; }
+    QString name() const;
+    // The role as the bus names it: "push button", "image", "list item".
+    QString roleName() const;
+    // Visible and on the screen, as a screen reader decides what to offer.
+    bool showing() const;
+    bool enabled() const;
+    QStringList actionNames() const;
+    // Runs the named action; false when the object has no such action or
+    // the call failed (error says why).
+    bool doAction(const QString& action, QString* error = nullptr) const;
+    // The whole text of an object with the text interface.
+    QString text() const;
+    // The attributes of the text at its start ("size" is the font size).
+    QMap<QString, QString> textAttributes() const;
+
+    int childCount() const;
+    AccessibleObject child(int index) const;
+    // This object and everything below it, depth first, that matches.
+    QList<AccessibleObject> find(const std::function<bool(const AccessibleObject&)>& matches) const;
+    // The first showing object below this one with the role and the name.
+    AccessibleObject findShowing(const QString& roleName, const QString& name) const;
+    // A readable outline of the tree below, one object per line.
+    QString outline(int depth = 0) const;
+
+private:
+    friend class AccessibilityBus;
+    std::shared_ptr<_AtspiAccessible> m_object;
+};
+
+class AccessibilityBus {
+public:
+    // Connects to the accessibility bus of the session; false when it cannot.
+    static bool connect();
+    // The program's application object on the bus, or a null object.
+    static AccessibleObject application(pid_t pid);
+};
+
+} // namespace qelvaran::e2e

@@ -1,0 +1,319 @@
+// The whole way through the program as a blind user takes it: qelvaran runs
+// on a private Xvfb display under openbox with its own accessibility bus, and
+// the test, like a screen reader, reaches it through that bus alone: no
+// mouse, no keys. It presses the start window's button and the introduction's
+// Enter picture, chooses rows of the list and reads their biographies back,
+// enlarges and shrinks the text, opens the credits and comes back, and leaves
+// through the exit picture.
+//
+// Runs under dbus-run-session (a private session bus); the accessibility bus
+// comes from at-spi2-core's bus launcher, started here.
+#include "atspi_client.h"
+#include "desktop_session.h"
+#include "introduction_text.h"
+#include "prophet_catalogue.h"
+#include "wait.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTest>
+
+using namespace qelvaran;
+using namespace qelvaran::e2e;
+
+namespace {
+
+constexpr std::chrono::milliseconds StartUpTimeout{30'000};
+// The slide takes as many steps as the window manager allows, each waiting
+// for its answer: this bounds a hang, not the slide's pace.
+constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
+
+const QString PushButton = QStringLiteral("push button");
+const QString Image = QStringLiteral("image");
+const QString Press = QStringLiteral("Press");
+
+const QString EnterName = QStringLiteral(u"دخول");
+const QString EnlargeName = QStringLiteral(u"تكبير");
+const QString ShrinkName = QStringLiteral(u"تصغير");
+const QString InformationName = QStringLiteral(u"معلومات");
+const QString ExitName = QStringLiteral(u"خروج");
+const QString BannerName = QStringLiteral(u"العودة إلى النافذة الرئيسية");
+const QString TreeName = QStringLiteral(u"شجرة الأنبياء");
+
+// Rows to choose, with the name the lit flower must be read by.
+struct Choice {
+    int row;
+    QString markerName;
+};
+const QList<Choice> Choices{
+    {0, QStringLiteral(u"أدم")},
+    {11, QStringLiteral(u"سليمان")},
+    {22, QStringLiteral(u"يونس ذو النون")},
+    {24, QStringLiteral(u"محمد صلى الله عليه وسلم")},
+};
+
+QString Text(std::u16string_view text)
+{
+    return QStringView(text.data(), qsizetype(text.size())).toString();
+}
+
+// A text read through the bus gives its line breaks as the toolkit stores them.
+QStringList Lines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text.split(u'\n');
+}
+
+QStringList IntroductionLinesAsText()
+{
+    QStringList lines;
+    for (std::u16string_view line : IntroductionLines)
+        lines.append(Text(line));
+    return lines;
+}
+
+QString BusLauncher()
+{
+    for (const char* path :
+         {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"}) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            return QString::fromLatin1(path);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestE2eAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void walkTheWholePath();
+
+private:
+    // The first showing object with the role and the name, once it is there.
+    AccessibleObject waitForShowing(const QString& role, const QString& name,
+                                    std::chrono::milliseconds timeout = DefaultTimeout);
+    // The showing text box whose lines are these, once it shows them.
+    AccessibleObject waitForText(const QStringList& lines);
+    // The names of the lit flowers on the tree.
+    QStringList visibleMarkers() const;
+    // Notes what the bus shows of a control, for the test's report.
+    void note(const AccessibleObject& object);
+
+    DesktopSession m_desktop;
+    ChildProcess m_busLauncher;
+    ChildProcess m_program;
+    AccessibleObject m_application;
+    QStringList m_notes;
+};
+
+void TestE2eAccessibility::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
+             "no session bus: the test runs under dbus-run-session (Debian package dbus)");
+    const QString launcher = BusLauncher();
+    QVERIFY2(!launcher.isEmpty(), "at-spi2-core's bus launcher is not installed (at-spi2-core)");
+    QVERIFY2(m_desktop.start(), qPrintable(m_desktop.error()));
+
+    // The launcher, the program and this test meet on the private display's
+    // accessibility bus.
+    qputenv("DISPLAY", m_desktop.displayName().toLocal8Bit());
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QVERIFY(m_busLauncher.start(launcher, {QStringLiteral("--launch-immediately")},
+                                environment.toStringList(),
+                                m_desktop.scratchFile(QStringLiteral("bus-launcher.log"))));
+    QVERIFY2(waitUntil([] {
+                 return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                     QStringLiteral("org.a11y.Bus"));
+             }),
+             "the accessibility bus launcher did not come up");
+    QVERIFY2(AccessibilityBus::connect(), "cannot connect to the accessibility bus");
+
+    QStringList programEnvironment = m_desktop.programEnvironment();
+    programEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
+    QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, programEnvironment,
+                            m_desktop.scratchFile(QStringLiteral("program.log"))));
+    QVERIFY2(waitUntil(
+                 [this] {
+                     m_application = AccessibilityBus::application(m_program.pid());
+                     return !m_application.isNull() || !m_program.running();
+                 },
+                 StartUpTimeout) &&
+                 !m_application.isNull(),
+             "the program did not appear on the accessibility bus");
+}
+
+void TestE2eAccessibility::cleanup()
+{
+    if (QTest::currentTestFailed() && !m_application.isNull() && m_program.running())
+        qInfo("The program's tree on the bus:\n%s", qPrintable(m_application.outline()));
+}
+
+void TestE2eAccessibility::cleanupTestCase()
+{
+    if (!m_notes.isEmpty())
+        qInfo("The controls as the bus shows them (role, name, actions):\n%s",
+              qPrintable(m_notes.join(u'\n')));
+    m_program.stop();
+    m_busLauncher.stop();
+}
+
+AccessibleObject TestE2eAccessibility::waitForShowing(const QString& role, const QString& name,
+                                                      std::chrono::milliseconds timeout)
+{
+    AccessibleObject found;
+    waitUntil(
+        [&] {
+            found = m_application.findShowing(role, name);
+            return !found.isNull();
+        },
+        timeout);
+    return found;
+}
+
+AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
+{
+    AccessibleObject found;
+    waitUntil([&] {
+        const QList<AccessibleObject> texts =
+            m_application.find([&](const AccessibleObject& object) {
+                return object.roleName() == QLatin1String("text") && object.showing() &&
+                       Lines(object.text()) == lines;
+            });
+        found = texts.value(0);
+        return !found.isNull();
+    });
+    return found;
+}
+
+QStringList TestE2eAccessibility::visibleMarkers() const
+{
+    // Every named picture on show but the tree is a lit flower.
+    QStringList visible;
+    for (const AccessibleObject& object : m_application.find([](const AccessibleObject& object) {
+             return object.roleName() == QLatin1String("image") && object.showing();
+         })) {
+        if (object.name() != TreeName && !object.name().isEmpty())
+            visible.append(object.name());
+    }
+    return visible;
+}
+
+void TestE2eAccessibility::note(const AccessibleObject& object)
+{
+    const QString line =
+        QStringLiteral("%1 | \"%2\" | %3")
+            .arg(object.roleName(), object.name(), object.actionNames().join(QStringLiteral(", ")));
+    if (!m_notes.contains(line))
+        m_notes.append(line);
+}
+
+void TestE2eAccessibility::walkTheWholePath()
+{
+    // The start window: its Enter button.
+    const AccessibleObject startButton = waitForShowing(PushButton, EnterName, StartUpTimeout);
+    QVERIFY2(!startButton.isNull(), "no start button on the bus");
+    QVERIFY(startButton.actionNames().contains(Press));
+    note(startButton);
+    QVERIFY(startButton.doAction(Press));
+
+    // The introduction: its text reads whole although the box is disabled.
+    const AccessibleObject introduction = waitForText(IntroductionLinesAsText());
+    QVERIFY2(!introduction.isNull(), "the introduction text does not read whole");
+    QVERIFY(!introduction.enabled());
+    note(introduction);
+    const AccessibleObject enterPicture = waitForShowing(PushButton, EnterName);
+    QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
+    QCOMPARE(enterPicture.actionNames(), QStringList{Press});
+    note(enterPicture);
+    QVERIFY(enterPicture.doAction(Press));
+
+    // The main window, before any choice: the tree, the pictures that act,
+    // and the enlarge and shrink pictures hidden and not offered.
+    const AccessibleObject list = waitForShowing(QStringLiteral("list"), QString());
+    QVERIFY2(!list.isNull(), "no list on the bus");
+    QVERIFY(m_application.findShowing(PushButton, EnterName).isNull());
+    QCOMPARE(list.childCount(), int(ProphetCount));
+    for (const ProphetEntry& entry : ProphetCatalogue)
+        QCOMPARE(list.child(entry.Index).name(), Text(entry.Label));
+    const AccessibleObject tree = waitForShowing(Image, TreeName);
+    QVERIFY2(!tree.isNull(), "no tree picture on the bus");
+    QVERIFY(tree.actionNames().isEmpty());
+    note(tree);
+    for (const QString& name : {EnlargeName, ShrinkName}) {
+        const QList<AccessibleObject> hidden = m_application.find(
+            [&](const AccessibleObject& object) { return object.name() == name; });
+        QCOMPARE(hidden.size(), 1);
+        QVERIFY(!hidden.first().showing());
+        QVERIFY2(hidden.first().actionNames().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(visibleMarkers(), QStringList{});
+
+    // Rows chosen through the bus: the biography reads whole and the lit
+    // flower is named after its prophet.
+    for (const Choice& choice : Choices) {
+        const AccessibleObject row = list.child(choice.row);
+        note(row);
+        QVERIFY2(row.doAction(Press), qPrintable(row.actionNames().join(u',')));
+        const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(choice.row));
+        const AccessibleObject biography = waitForText({Text(entry.Biography)});
+        QVERIFY2(!biography.isNull(), qPrintable(QStringLiteral("row %1").arg(choice.row)));
+        QVERIFY(waitUntil([&] { return visibleMarkers() == QStringList{choice.markerName}; }));
+        note(m_application.findShowing(Image, choice.markerName));
+    }
+    const AccessibleObject biography =
+        waitForText({Text(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
+    note(biography);
+
+    // Enlarge and shrink, now offered. The toolkit tells the size in whole
+    // points: 13.5, 17.5 and 14.5 points read as 14, 18 and 15.
+    const auto fontSize = [&] { return biography.textAttributes().value(QStringLiteral("size")); };
+    QCOMPARE(fontSize(), QStringLiteral("14"));
+    const AccessibleObject enlarge = waitForShowing(PushButton, EnlargeName);
+    const AccessibleObject shrink = waitForShowing(PushButton, ShrinkName);
+    QVERIFY(!enlarge.isNull() && !shrink.isNull());
+    note(enlarge);
+    note(shrink);
+    QVERIFY(enlarge.doAction(Press));
+    QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("18"); }));
+    QVERIFY(shrink.doAction(Press));
+    QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("15"); }));
+
+    // The credits and back: a fresh main window.
+    const AccessibleObject information = waitForShowing(PushButton, InformationName);
+    QVERIFY(!information.isNull());
+    note(information);
+    QVERIFY(information.doAction(Press));
+    const AccessibleObject banner = waitForShowing(PushButton, BannerName);
+    QVERIFY2(!banner.isNull(), "no credit banner on the bus");
+    QVERIFY(m_application.findShowing(QStringLiteral("list"), QString()).isNull());
+    note(banner);
+    QVERIFY(banner.doAction(Press));
+    const AccessibleObject freshList = waitForShowing(QStringLiteral("list"), QString());
+    QVERIFY2(!freshList.isNull(), "the main window did not come back");
+    QVERIFY(m_application.findShowing(PushButton, EnlargeName).isNull());
+    QCOMPARE(visibleMarkers(), QStringList{});
+
+    // Out through the exit picture: the slide, then the end.
+    const AccessibleObject exit = waitForShowing(PushButton, ExitName);
+    QVERIFY(!exit.isNull());
+    note(exit);
+    // The answer may come only once the window is gone, or not at all when
+    // the program ends first; the program's exit tells.
+    exit.doAction(Press);
+    QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
+             "the program did not end after the exit picture");
+    QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
+}
+
+QTEST_GUILESS_MAIN(TestE2eAccessibility)
+#include "test_e2e_accessibility.moc"

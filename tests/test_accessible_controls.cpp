@@ -1,0 +1,388 @@
+// The controls as assistive technology finds them, on the offscreen platform:
+// roles, names and actions, and the press action as the click it stands for.
+#include "accessible_controls.h"
+#include "content_strings.h"
+#include "form.h"
+#include "introduction_text.h"
+#include "main_window_fixture.h"
+#include "prophet_catalogue.h"
+#include "user_input.h"
+#include "window_lifetime.h"
+#include "window_set.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QtTest>
+
+using namespace qelvaran;
+using namespace qelvaran::testing;
+
+namespace {
+
+const QString Press = QAccessibleActionInterface::pressAction();
+const QString Toggle = QAccessibleActionInterface::toggleAction();
+
+QWidget* ControlIn(WindowKind kind, const QString& name)
+{
+    Form* window = LoadedWindow(kind);
+    return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
+QAccessibleInterface* Describe(QWidget* control)
+{
+    return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+QStringList ActionsOf(QAccessibleInterface* description)
+{
+    return description->actionInterface() ? description->actionInterface()->actionNames()
+                                          : QStringList{};
+}
+
+// Which windows are shown and hidden, in order, while it watches.
+class WindowTrace : public QObject {
+public:
+    WindowTrace() { qApp->installEventFilter(this); }
+    ~WindowTrace() override { qApp->removeEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* window = qobject_cast<Form*>(watched);
+        if (window && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            events.append(QStringLiteral("%1 %2")
+                              .arg(int(window->kind()))
+                              .arg(event->type() == QEvent::Show ? QLatin1String("shown")
+                                                                 : QLatin1String("hidden")));
+        return false;
+    }
+};
+
+// What a user can tell of the program after an action.
+struct Outcome {
+    QStringList trace;
+    QList<WindowKind> loaded;
+    QString main; // the main window's state, when it is loaded
+
+    bool operator==(const Outcome&) const = default;
+};
+
+char* toString(const Outcome& outcome)
+{
+    QStringList kinds;
+    for (WindowKind kind : outcome.loaded)
+        kinds.append(QString::number(int(kind)));
+    return qstrdup(qPrintable(QStringLiteral("trace [%1], loaded [%2], main [%3]")
+                                  .arg(outcome.trace.join(QStringLiteral(", ")),
+                                       kinds.join(QStringLiteral(", ")), outcome.main)));
+}
+
+QList<WindowKind> LoadedKinds()
+{
+    QList<WindowKind> kinds;
+    for (WindowKind kind :
+         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
+        if (LoadedWindow(kind))
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+QString MainState()
+{
+    if (!MainWindow())
+        return {};
+    QStringList markers;
+    for (int number : VisibleMarkers())
+        markers.append(QString::number(number));
+    return QStringLiteral("row %1, %2 points, markers %3, lid %4, font pictures %5")
+        .arg(List1()->listIndex())
+        .arg(double(Text1()->fontSize()))
+        .arg(markers.join(u' '))
+        .arg(Image(2)->isVisible())
+        .arg(Image(3)->isVisible() && Image(4)->isVisible());
+}
+
+} // namespace
+
+class TestAccessibleControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void rolesNamesAndActions_data();
+    void rolesNamesAndActions();
+    void pressActsAsAClick_data();
+    void pressActsAsAClick();
+    void hiddenPicturesOfferNoPress();
+    void litMarkerIsNamedAfterItsProphet();
+    void listRowsAreChosenThroughTheirAction();
+    void listRowToggleIsCtrlAndAClick();
+    void introductionTextReadsWhole();
+};
+
+void TestAccessibleControls::initTestCase()
+{
+    InstallAccessibleControls();
+    RegisterWindows();
+}
+
+void TestAccessibleControls::cleanup()
+{
+    UnloadAllWindows();
+}
+
+void TestAccessibleControls::rolesNamesAndActions_data()
+{
+    QTest::addColumn<WindowKind>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("actions"); // as the window loads
+
+    const QStringList press{Press};
+    const QStringList none;
+    // The toolkit's own push button, for comparison: it also takes the focus.
+    QTest::newRow("start window's Enter button")
+        << WindowKind::Start << QStringLiteral("Command1") << QAccessible::Button
+        << QStringLiteral(u"دخول") << QString()
+        << QStringList{Press, QAccessibleActionInterface::setFocusAction()};
+    QTest::newRow("Enter picture")
+        << WindowKind::Introduction << QStringLiteral("Picture1") << QAccessible::Button
+        << QStringLiteral(u"دخول") << QString() << press;
+    QTest::newRow("tree") << WindowKind::Main << QStringLiteral("Image1") << QAccessible::Graphic
+                          << QStringLiteral(u"شجرة الأنبياء") << QString() << none;
+    QTest::newRow("placeholder lid") << WindowKind::Main << QStringLiteral("Image2")
+                                     << QAccessible::Graphic << QString() << QString() << none;
+    QTest::newRow("enlarge picture, hidden")
+        << WindowKind::Main << QStringLiteral("Image3") << QAccessible::Button
+        << QStringLiteral(u"تكبير") << QString() << none;
+    QTest::newRow("shrink picture, hidden")
+        << WindowKind::Main << QStringLiteral("Image4") << QAccessible::Button
+        << QStringLiteral(u"تصغير") << QString() << none;
+    QTest::newRow("information picture")
+        << WindowKind::Main << QStringLiteral("Image5") << QAccessible::Button
+        << QStringLiteral(u"معلومات") << QString() << press;
+    QTest::newRow("exit picture") << WindowKind::Main << QStringLiteral("Image6")
+                                  << QAccessible::Button << QStringLiteral(u"خروج") << QString()
+                                  << press;
+    QTest::newRow("Adam's marker")
+        << WindowKind::Main << QStringLiteral("Image7") << QAccessible::Graphic
+        << QStringLiteral(u"أدم") << QString() << none;
+    QTest::newRow("Jonah's marker")
+        << WindowKind::Main << QStringLiteral("Image13") << QAccessible::Graphic
+        << QStringLiteral(u"يونس ذو النون") << QString() << none;
+    QTest::newRow("Muhammad's marker")
+        << WindowKind::Main << QStringLiteral("Image31") << QAccessible::Graphic
+        << QStringLiteral(u"محمد صلى الله عليه وسلم") << QString() << none;
+    QTest::newRow("credit banner")
+        << WindowKind::Information << QStringLiteral("Image2") << QAccessible::Button
+        << QStringLiteral(u"العودة إلى النافذة الرئيسية") << QStringLiteral(u"نقرة للعودة")
+        << press;
+    QTest::newRow("banner's copy out of view")
+        << WindowKind::Information << QStringLiteral("Image1") << QAccessible::Graphic << QString()
+        << QString() << none;
+}
+
+void TestAccessibleControls::rolesNamesAndActions()
+{
+    QFETCH(WindowKind, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QStringList, actions);
+
+    Show(window);
+    QAccessibleInterface* described = Describe(ControlIn(window, control));
+    QVERIFY(described && described->isValid());
+    QCOMPARE(described->role(), role);
+    QCOMPARE(described->text(QAccessible::Name), name);
+    QCOMPARE(described->text(QAccessible::Description), description);
+    QCOMPARE(ActionsOf(described), actions);
+    // Found where a screen reader looks: among the window's children.
+    QAccessibleInterface* parent = described->parent();
+    QVERIFY(parent && parent->indexOfChild(described) >= 0);
+    // The pictures take no focus: a press is the only way in.
+    QCOMPARE(described->state().focusable, role == QAccessible::Button && control == "Command1");
+}
+
+void TestAccessibleControls::pressActsAsAClick_data()
+{
+    QTest::addColumn<WindowKind>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("chooseFirst"); // a row chosen before, so that all pictures show
+
+    QTest::newRow("Enter picture")
+        << WindowKind::Introduction << QStringLiteral("Picture1") << false;
+    QTest::newRow("enlarge picture") << WindowKind::Main << QStringLiteral("Image3") << true;
+    QTest::newRow("shrink picture") << WindowKind::Main << QStringLiteral("Image4") << true;
+    QTest::newRow("information picture") << WindowKind::Main << QStringLiteral("Image5") << true;
+    QTest::newRow("exit picture") << WindowKind::Main << QStringLiteral("Image6") << false;
+    QTest::newRow("credit banner") << WindowKind::Information << QStringLiteral("Image2") << false;
+}
+
+void TestAccessibleControls::pressActsAsAClick()
+{
+    QFETCH(WindowKind, window);
+    QFETCH(QString, control);
+    QFETCH(bool, chooseFirst);
+
+    // The same start twice: once clicked with the mouse, once pressed as a
+    // screen reader presses it.
+    Outcome outcomes[2];
+    for (const bool press : {false, true}) {
+        UnloadAllWindows();
+        Show(window);
+        if (chooseFirst)
+            ClickRow(3);
+        const Outcome before{{}, LoadedKinds(), MainState()};
+        QPointer<QWidget> target = ControlIn(window, control);
+        QVERIFY(target);
+        WindowTrace trace;
+        if (press) {
+            QAccessibleInterface* described = Describe(target);
+            QCOMPARE(ActionsOf(described), QStringList{Press});
+            described->actionInterface()->doAction(Press);
+        } else {
+            ClickMiddleOf(*target);
+        }
+        Outcome& outcome = outcomes[press ? 1 : 0];
+        outcome = {trace.events, LoadedKinds(), MainState()};
+        QVERIFY2(!(outcome == before), "the click did nothing");
+        // A window that unloaded itself goes once control is back in the
+        // event loop, its control and that control's description with it.
+        const bool stillLoaded = LoadedWindow(window) != nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(target.isNull(), !stillLoaded);
+    }
+    QCOMPARE(outcomes[1], outcomes[0]);
+}
+
+void TestAccessibleControls::hiddenPicturesOfferNoPress()
+{
+    Show(WindowKind::Main);
+    for (int number : {3, 4}) {
+        QAccessibleInterface* described = Describe(Image(number));
+        QVERIFY(described->state().invisible);
+        QCOMPARE(ActionsOf(described), QStringList{});
+        // Asked anyway, it does nothing, as a click cannot reach it either.
+        described->actionInterface()->doAction(Press);
+    }
+    QCOMPARE(Text1()->fontSize(), 13.5f);
+    QVERIFY(!Image(3)->isVisible() && !Image(4)->isVisible());
+
+    ClickRow(0);
+    for (int number : {3, 4}) {
+        QAccessibleInterface* described = Describe(Image(number));
+        QVERIFY(!described->state().invisible);
+        QCOMPARE(ActionsOf(described), QStringList{Press});
+    }
+}
+
+void TestAccessibleControls::litMarkerIsNamedAfterItsProphet()
+{
+    Show(WindowKind::Main);
+    for (int row : {0, 9, 24}) {
+        ClickRow(row);
+        const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
+        QStringList lit;
+        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
+            QAccessibleInterface* described = Describe(Image(number));
+            QCOMPARE(described->role(), QAccessible::Graphic);
+            if (!described->state().invisible)
+                lit.append(described->text(QAccessible::Name));
+        }
+        const QString name = toQString(entry.Label).remove(u'{').simplified();
+        QCOMPARE(lit, QStringList{name});
+    }
+}
+
+void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
+{
+    Show(WindowKind::Main);
+    QAccessibleInterface* list = Describe(List1());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), int(ProphetCount));
+    int clicks = 0;
+    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    int previous = -1;
+    // The last row twice: choosing the chosen row again changes nothing, as
+    // with the mouse.
+    for (int row : {4, 0, 24, 22, 22}) {
+        QAccessibleInterface* item = list->child(row);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(item), row);
+        const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
+        QCOMPARE(item->text(QAccessible::Name), toQString(entry.Label));
+        QCOMPARE(ActionsOf(item), (QStringList{Press, Toggle}));
+        clicks = 0;
+        item->actionInterface()->doAction(Press);
+        QCOMPARE(clicks, row == previous ? 0 : 1);
+        previous = row;
+        QCOMPARE(List1()->listIndex(), row);
+        QCOMPARE(List1()->currentRow(), row);
+        QVERIFY(item->state().selected);
+        QCOMPARE(Text1()->text(), toQString(entry.Biography));
+        QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
+        QVERIFY(Image(3)->isVisible() && Image(4)->isVisible() && !Image(2)->isVisible());
+        // The biography reads whole through the box's text.
+        QAccessibleInterface* text = Describe(Text1());
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
+                 toQString(entry.Biography));
+    }
+    // The list's other rows are not chosen.
+    for (int row = 0; row < int(ProphetCount); ++row)
+        QCOMPARE(list->child(row)->state().selected, row == 22);
+}
+
+void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
+{
+    Show(WindowKind::Main);
+    QAccessibleInterface* list = Describe(List1());
+    int clicks = 0;
+    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    const ProphetEntry& entry = ProphetCatalogue.at(7);
+
+    // A row that is not chosen: chosen, as by a click.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(List1()->listIndex(), 7);
+    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+
+    // The chosen row: the choice is cleared, the biography and the flower
+    // stay, as after Ctrl and a click on it.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(List1()->listIndex(), -1);
+    QVERIFY(!list->child(7)->state().selected);
+    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+    QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
+
+    // Again: chosen again.
+    list->child(7)->actionInterface()->doAction(Toggle);
+    QCOMPARE(clicks, 3);
+    QCOMPARE(List1()->listIndex(), 7);
+}
+
+void TestAccessibleControls::introductionTextReadsWhole()
+{
+    Show(WindowKind::Introduction);
+    QAccessibleInterface* text = Describe(ControlIn(WindowKind::Introduction, "Text1"));
+    QVERIFY(text->state().disabled);
+    QAccessibleTextInterface* reading = text->textInterface();
+    QVERIFY(reading);
+    QString whole = reading->text(0, reading->characterCount());
+    whole.replace(QChar::ParagraphSeparator, u'\n');
+    QStringList lines;
+    for (std::u16string_view line : IntroductionLines)
+        lines.append(toQString(line));
+    QCOMPARE(whole.split(u'\n'), lines);
+}
+
+QTEST_MAIN(TestAccessibleControls)
+#include "test_accessible_controls.moc"
