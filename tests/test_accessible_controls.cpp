@@ -78,17 +78,6 @@ char* toString(const Outcome& outcome)
                                        kinds.join(QStringLiteral(", ")), outcome.main)));
 }
 
-QList<WindowKind> LoadedKinds()
-{
-    QList<WindowKind> kinds;
-    for (WindowKind kind :
-         {WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information}) {
-        if (LoadedWindow(kind))
-            kinds.append(kind);
-    }
-    return kinds;
-}
-
 QString MainState()
 {
     if (!MainWindow())
