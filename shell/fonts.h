@@ -9,6 +9,7 @@
 namespace qelvaran {
 
 inline constexpr char DesignFontFamily[] = "MS Sans Serif";
+inline constexpr char DesignFace[] = "Noto Naskh Arabic UI";
 
 // Registers the mapping; call once after the application object exists.
 void InstallFontSubstitutes();
