@@ -8,6 +8,7 @@
 #include "window_set.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
@@ -148,7 +149,10 @@ void TestMainWindow::loadState()
     while (next && next != text && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, static_cast<QWidget*>(list));
-    QVERIFY(QFontInfo(text->font()).family().contains(QStringLiteral("Arabic")));
+    // The biography shows in the design face, a face that writes Arabic.
+    const QString face = QFontInfo(text->font()).family();
+    QCOMPARE(face, QString::fromLatin1(DesignFace));
+    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Arabic));
 }
 
 void TestMainWindow::controlRectangles_data()

@@ -23,7 +23,8 @@
 //   missing    characters of the text the face does not have
 //   label      the widest label of the main window's list at the list's 9.75
 //              points, laid out as the list lays out its items, against the
-//              text column the list's style gives an item
+//              list's text column (its rows as far as they are shown, less
+//              the style's margins)
 //
 // With the environment variable MEASURE_FACES_SHOTS set to a folder, the
 // introduction window is saved there as a picture for each face.
@@ -140,14 +141,17 @@ QString ListLabels(const QString& family)
     for (int row = 0; row < list->count(); ++row) {
         QStyleOptionViewItem option;
         option.initFrom(list->viewport());
-        option.rect = list->visualItemRect(list->item(row));
-        option.features = QStyleOptionViewItem::HasDisplay;
         option.text = list->item(row)->text();
-        option.font = face;
+        // The row as far as the list shows it, less the margins the style
+        // keeps on either side of an item's text.
+        const QRect item = list->visualItemRect(list->item(row));
+        const QRect shown(std::max(item.left(), 0), item.top(),
+                          std::min(item.right() + 1, list->viewport()->width()) -
+                              std::max(item.left(), 0),
+                          item.height());
         const int margin =
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).width() -
-               2 * margin;
+        room = shown.width() - 2 * margin;
         QTextLayout layout(option.text, face);
         QTextOption textOption;
         textOption.setTextDirection(option.direction);
