@@ -2,7 +2,8 @@
 #   cpack --config build/CPackConfig.cmake
 # Its dependencies are the libraries the program links (found by
 # dpkg-shlibdeps) plus what it loads at run time: the X11 platform plugin and
-# the fonts its Arabic texts are shown in.
+# the fonts its Arabic texts are shown in (the design face, Lateef, and the
+# Noto faces that stand in for it; shell/fonts.h says why that face).
 if(WIN32 OR APPLE)
   return()
 endif()
@@ -21,6 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QELVARAN_COMPANY_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-core, fonts-noto-ui-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, fonts-sil-lateef, fonts-noto-core, fonts-noto-ui-core")
 
 include(CPack)

@@ -6,13 +6,14 @@ namespace qelvaran {
 
 namespace {
 
-// In order of preference. The UI faces (Debian's fonts-noto-ui-core) keep the
-// compact line height of an interface font; the others (fonts-noto-core) are
-// the fallback where they are missing.
+// The design face first. Where it is missing the Noto faces (Debian's
+// fonts-noto-ui-core and fonts-noto-core) still show every text, though
+// larger: the introduction then runs under its Enter picture.
 QStringList ArabicFaces()
 {
-    return {QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
-            QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")};
+    return {QString::fromLatin1(DesignFace), QStringLiteral("Noto Naskh Arabic UI"),
+            QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Naskh Arabic"),
+            QStringLiteral("Noto Sans Arabic")};
 }
 
 } // namespace
@@ -24,9 +25,12 @@ void InstallFontSubstitutes()
 
 QFont DesignFont(float pointSize)
 {
+    // The design face comes before the design family: a platform that has a
+    // face named "MS Sans Serif" still shows the face the windows were
+    // measured with.
     QFont font;
     QStringList families = ArabicFaces();
-    families.prepend(QString::fromLatin1(DesignFontFamily));
+    families.append(QString::fromLatin1(DesignFontFamily));
     font.setFamilies(families);
     font.setPointSizeF(double(pointSize));
     font.setWeight(QFont::Normal);

@@ -1,4 +1,6 @@
 #include "content_strings.h"
+#include "drawn_text.h"
+#include "fonts.h"
 #include "main/form1.h"
 #include "main_window_fixture.h"
 #include "prophet_catalogue.h"
@@ -6,6 +8,7 @@
 #include "window_set.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtTest>
@@ -32,6 +35,34 @@ public:
 
 constexpr float DesignFontSize = 13.5f;
 
+// The characters of a text other than spaces, in order of their codes.
+QString LettersOf(const QString& text)
+{
+    QString letters = text;
+    letters.remove(u' ');
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// The part of a drawn text that carries ink, without the spaces at its ends.
+QRectF InkedPart(const DrawnText& drawn)
+{
+    const QString& text = drawn.text;
+    qsizetype before = 0;
+    while (before < text.size() && text.at(before) == u' ')
+        ++before;
+    if (before == text.size())
+        return {};
+    qsizetype after = 0;
+    while (text.at(text.size() - 1 - after) == u' ')
+        ++after;
+    const qreal space = QFontMetricsF(drawn.font).horizontalAdvance(u' ');
+    // Right to left, the logical start stands at the right.
+    const qreal left = space * qreal(drawn.rightToLeft ? after : before);
+    const qreal right = space * qreal(drawn.rightToLeft ? before : after);
+    return drawn.extent.adjusted(left, 0, -right, 0);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -49,6 +80,7 @@ private slots:
     void picturesAsShown();
     void stacking_data();
     void stacking();
+    void everyLabelShowsWhole();
     void chooseByClick_data();
     void chooseByClick();
     void chooseByArrowKeys();
@@ -119,7 +151,10 @@ void TestMainWindow::loadState()
     while (next && next != text && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, static_cast<QWidget*>(list));
-    QVERIFY(QFontInfo(text->font()).family().contains(QStringLiteral("Arabic")));
+    // The biography shows in the design face, a face that writes Arabic.
+    const QString face = QFontInfo(text->font()).family();
+    QCOMPARE(face, QString::fromLatin1(DesignFace));
+    QVERIFY(QFontDatabase::writingSystems(face).contains(QFontDatabase::Arabic));
 }
 
 void TestMainWindow::controlRectangles_data()
@@ -231,6 +266,50 @@ void TestMainWindow::stacking()
         hit = hit->parentWidget();
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), control);
+}
+
+// Each label is drawn as it is stored, with no ellipsis put in, and no letter
+// of it reaches past the list's text column or the edge of its row.
+void TestMainWindow::everyLabelShowsWhole()
+{
+    ListBox* list = List1();
+    QCOMPARE(list->font().pointSizeF(), 9.75);
+    QCOMPARE(QFontInfo(list->font()).family(), QString::fromLatin1(DesignFace));
+    QWidget* viewport = list->viewport();
+    const QRectF column(viewport->rect());
+    TextRecorder recorder(*viewport);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        const QRect place = list->visualItemRect(item);
+        recorder.clear();
+        viewport->render(&recorder);
+
+        QString drawn;
+        for (const DrawnText& text : recorder.texts()) {
+            const qreal middle = text.extent.center().y();
+            if (middle < place.top() || middle > place.bottom())
+                continue;
+            drawn += text.text;
+            const QRectF ink = InkedPart(text);
+            if (ink.isNull())
+                continue;
+            const QRectF room = text.clip.isEmpty() ? column : column.intersected(text.clip);
+            QVERIFY2(ink.left() >= room.left() - 0.5 && ink.right() <= room.right() + 0.5,
+                     qPrintable(QStringLiteral("row %1: \"%2\" is drawn from %3 to %4, the room is "
+                                               "from %5 to %6")
+                                    .arg(row)
+                                    .arg(text.text)
+                                    .arg(ink.left())
+                                    .arg(ink.right())
+                                    .arg(room.left())
+                                    .arg(room.right())));
+        }
+        QVERIFY2(!drawn.contains(u'\u2026'),
+                 qPrintable(QStringLiteral("row %1 is shown as \"%2\"").arg(row).arg(drawn)));
+        QVERIFY2(LettersOf(drawn) == LettersOf(item->text()),
+                 qPrintable(QStringLiteral("row %1 is shown as \"%2\"").arg(row).arg(drawn)));
+    }
 }
 
 void TestMainWindow::chooseByClick_data()

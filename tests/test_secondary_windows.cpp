@@ -1,4 +1,5 @@
 #include "content_strings.h"
+#include "fonts.h"
 #include "form.h"
 #include "image_control.h"
 #include "introduction_text.h"
@@ -13,12 +14,81 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
 
-namespace {} // namespace
+namespace {
+
+// One line of a text box as it is laid out: its box and the ink of each
+// glyph, in the coordinates of the box's window.
+struct ScreenLine {
+    QRectF box;
+    QList<QRectF> glyphs;
+};
+
+QList<ScreenLine> ScreenLines(const TextBox& text)
+{
+    QList<ScreenLine> lines;
+    const QWidget* window = text.window();
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + line.textStart());
+            // Where the box shows the line, and so the whole layout.
+            const int top = text.cursorRect(cursor).top();
+            const QPointF origin =
+                QPointF(text.viewport()->mapTo(window, QPoint(0, top))) - QPointF(0, line.y());
+            ScreenLine screen{line.rect().translated(origin), {}};
+            for (const QGlyphRun& run : line.glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                    const QRectF ink = font.boundingRect(glyphs[g]).translated(positions[g]);
+                    if (!ink.isEmpty())
+                        screen.glyphs.append(ink.translated(origin));
+                }
+            }
+            lines.append(screen);
+        }
+    }
+    return lines;
+}
+
+// The least vertical space between the ink of a glyph of the upper line and
+// a glyph of the lower line standing above or below it.
+qreal InkGap(const ScreenLine& upper, const ScreenLine& lower)
+{
+    qreal gap = std::numeric_limits<qreal>::max();
+    for (const QRectF& a : upper.glyphs) {
+        for (const QRectF& b : lower.glyphs) {
+            if (a.right() > b.left() && b.right() > a.left())
+                gap = std::min(gap, b.top() - a.bottom());
+        }
+    }
+    return gap;
+}
+
+QRectF InkOf(const QList<ScreenLine>& lines)
+{
+    QRectF ink;
+    for (const ScreenLine& line : lines) {
+        for (const QRectF& glyph : line.glyphs)
+            ink = ink.united(glyph);
+    }
+    return ink;
+}
+
+} // namespace
 
 class TestSecondaryWindows : public QObject {
     Q_OBJECT
@@ -31,6 +101,7 @@ private slots:
     void enterButton_data();
     void enterButton();
     void introductionWindow();
+    void introductionTextEndsAboveTheEnterPicture();
     void introductionWindowTakesNoKeysOrOtherClicks();
     void enterPictureOpensTheMainWindow();
     void informationWindow();
@@ -130,6 +201,49 @@ void TestSecondaryWindows::introductionWindow()
     QCOMPARE(enter->pixmap().size(), QSize(92, 58));
     QCOMPARE(enter->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(enter->toolTip().isEmpty());
+}
+
+// The whole text is readable: it ends above the Enter picture, which lies
+// over the lower middle of the box, nothing of it lies outside the box, and
+// the vowel marks of one line stay clear of the lines above and below.
+void TestSecondaryWindows::introductionTextEndsAboveTheEnterPicture()
+{
+    Show(WindowKind::Introduction);
+    Form* window = LoadedWindow(WindowKind::Introduction);
+    auto* text = FindIn<TextBox>(WindowKind::Introduction, "Text1");
+    auto* enter = FindIn<PictureBox>(WindowKind::Introduction, "Picture1");
+    QCOMPARE(text->font().pointSizeF(), 13.5);
+    QCOMPARE(QFontInfo(text->font()).family(), QString::fromLatin1(DesignFace));
+
+    const QList<ScreenLine> lines = ScreenLines(*text);
+    QVERIFY(lines.size() >= 14);
+    const QRectF last = lines.last().box;
+    QVERIFY2(
+        last.bottom() <= enter->geometry().top(),
+        qPrintable(QStringLiteral("the %1 screen lines end at %2, the Enter picture starts at %3")
+                       .arg(lines.size())
+                       .arg(last.bottom())
+                       .arg(enter->geometry().top())));
+    const QRectF inside = QRectF(text->viewport()->geometry());
+    QVERIFY(lines.first().box.top() >= inside.top());
+
+    const QRectF ink = InkOf(lines);
+    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink %1,%2 to %3,%4")
+                                                  .arg(ink.left())
+                                                  .arg(ink.top())
+                                                  .arg(ink.right())
+                                                  .arg(ink.bottom())));
+    QVERIFY(ink.bottom() <= enter->geometry().top());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qreal gap = InkGap(lines[i - 1], lines[i]);
+        QVERIFY2(gap >= 1, qPrintable(QStringLiteral("screen lines %1 and %2 are %3 px apart")
+                                          .arg(i)
+                                          .arg(i + 1)
+                                          .arg(gap)));
+    }
+    // The text ends with the closing rule.
+    QVERIFY(text->toPlainText().endsWith(QString(27, u'_')));
+    QCOMPARE(window->childAt(enter->geometry().center()), static_cast<QWidget*>(enter));
 }
 
 void TestSecondaryWindows::introductionWindowTakesNoKeysOrOtherClicks()

@@ -8,7 +8,7 @@ build_dir="$repo_root/build"
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
-  fonts-noto-core fonts-noto-ui-core
+  fonts-sil-lateef fonts-noto-core fonts-noto-ui-core
 )
 
 # What the tests need besides.

@@ -37,6 +37,11 @@ const WindowLook MainWindow{"main window",
 const WindowLook InformationWindow{
     "information window", QStringLiteral("Form3"), {219, 264, 379, 156}};
 
+// The introduction's text box, inside its frame, and the Enter picture over
+// its lower middle, in pixels of the client area.
+constexpr QRect IntroductionTextInside{3, 3, 539, 523};
+constexpr QRect IntroductionEnterPictureArea{216, 464, 94, 60};
+
 // Places to click, in pixels of the client areas.
 constexpr QPoint StartEnterButton{80, 68};
 constexpr QPoint IntroductionEnterPicture{263, 494};
@@ -215,6 +220,7 @@ private slots:
     void windowAppearsAloneInAboveBand_data();
     void windowAppearsAloneInAboveBand();
     void firstWindowIsNotActivated();
+    void introductionTextEndsAboveTheEnterPicture();
     void anotherApplicationActivatedLaterStaysBelow();
     void choosingProphetRingsHisMarker_data();
     void choosingProphetRingsHisMarker();
@@ -381,12 +387,58 @@ void TestE2eMainWindow::firstWindowIsNotActivated()
     QVERIFY2(x().activeWindow() != start.id, "showing the start window activated it");
 }
 
+// Nothing of the text is hidden under the Enter picture: the lines are
+// centred and wider than the picture, so a line at its height would show on
+// either side of it. The box is plain there, from the picture's top down.
+void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
+{
+    ClientWindow introduction;
+    QVERIFY(reach(IntroductionWindow, introduction));
+    // The first line is short and centred: the box's corner is its background.
+    const QPoint corner = IntroductionTextInside.topLeft();
+    QImage shot;
+    QVERIFY2(waitUntil([&] {
+                 shot = grabClientArea(introduction);
+                 const QRect text(IntroductionTextInside.topLeft(),
+                                  QPoint(IntroductionTextInside.right(),
+                                         IntroductionEnterPictureArea.top() - 1));
+                 bool drawn = false;
+                 for (int y = text.top(); y <= text.bottom() && !drawn; ++y) {
+                     for (int x = text.left(); x <= text.right() && !drawn; ++x)
+                         drawn = shot.pixel(x, y) != shot.pixel(corner);
+                 }
+                 return drawn && shot == grabClientArea(introduction);
+             }),
+             "the introduction window shows no text");
+    QVERIFY(shot.save(outputFile(QStringLiteral("e2e-introduction-window.png"))));
+
+    const QRgb background = shot.pixel(corner);
+    QStringList marked;
+    for (int y = IntroductionEnterPictureArea.top(); y <= IntroductionTextInside.bottom(); ++y) {
+        for (int x = IntroductionTextInside.left(); x <= IntroductionTextInside.right(); ++x) {
+            if (!IntroductionEnterPictureArea.contains(x, y) && shot.pixel(x, y) != background)
+                marked.append(QStringLiteral("%1,%2").arg(x).arg(y));
+        }
+    }
+    QVERIFY2(
+        marked.isEmpty(),
+        qPrintable(QStringLiteral("text beside the Enter picture at %1 of its pixels, first at %2")
+                       .arg(marked.size())
+                       .arg(marked.value(0))));
+}
+
 void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
 {
     ClientWindow main;
     QVERIFY(reach(MainWindow, main));
+    // The main window's part of the patch, once it has drawn itself: the
+    // same in two grabs with the window manager's work done between them.
     const QRect patch(InBothWindows, QSize(16, 16));
-    const QImage mainAlone = x().grab(patch);
+    QImage mainAlone;
+    QVERIFY(waitUntil([&] {
+        mainAlone = x().grab(patch);
+        return x().syncWithWindowManager() && x().grab(patch) == mainAlone;
+    }));
 
     m_otherApplication = x().createPlainWindow(OtherApplicationArea, OtherApplicationColour,
                                                QStringLiteral("Another application"));
@@ -413,7 +465,8 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
         return x().grab({InOtherWindowOnly, QSize(1, 1)}).pixelColor(0, 0) ==
                OtherApplicationColour;
     }));
-    QCOMPARE(x().grab(patch), mainAlone);
+    QVERIFY2(waitUntil([&] { return x().grab(patch) == mainAlone; }),
+             "the other application's window shows where the main window lies over it");
 }
 
 void TestE2eMainWindow::choosingProphetRingsHisMarker_data()

@@ -44,7 +44,7 @@ run(depends dpkg-deb --field ${deb} Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REPLACE ", " ";" names "${names}")
 foreach(name libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6
-             qt6-qpa-plugins fonts-noto-core fonts-noto-ui-core)
+             qt6-qpa-plugins fonts-sil-lateef fonts-noto-core fonts-noto-ui-core)
   if(NOT name IN_LIST names)
     message(FATAL_ERROR "Depends lacks ${name}: ${depends}")
   endif()
