@@ -53,10 +53,13 @@ QImage Asset(const QString& fileName)
 }
 
 // What the screen shows where a picture lies over the tree: the 2x tree with
-// the picture's 2x twin laid over it, cut to the part inside the window.
-QImage OverTree(const QString& twin, const QRect& place, const QRect& clientArea)
+// the picture's 2x twin laid over it at its place, cut to `part` (by default
+// the whole place) and to the window.
+QImage OverTree(const QString& twin, const QRect& place, const QRect& clientArea, QRect part = {})
 {
-    const QRect shown = place & QRect(QPoint(0, 0), clientArea.size() / Scale);
+    if (part.isNull())
+        part = place;
+    const QRect shown = part & QRect(QPoint(0, 0), clientArea.size() / Scale);
     QImage expected = Asset(QStringLiteral("Form1_Image1@2x.jpg")).copy(Scaled(place));
     if (!twin.isEmpty()) {
         QPainter painter(&expected);
@@ -242,13 +245,16 @@ void TestE2eHighDensity::picturesLieOverTheTree_data()
 {
     QTest::addColumn<QString>("twin");
     QTest::addColumn<QRect>("place"); // in the client area at 100 %
-    QTest::newRow("placeholder lid")
-        << QStringLiteral("Form1_Image2@2x.png") << QRect(536, 184, 209, 166);
-    QTest::newRow("information picture")
-        << QStringLiteral("Form1_Image5@2x.png") << QRect(64, 272, 116, 80);
+    QTest::addColumn<QRect>("part");  // of it, where no other control lies over it
+    // The exit picture, stacked higher, covers the lid's corner from column 688.
+    QTest::newRow("placeholder lid") << QStringLiteral("Form1_Image2@2x.png")
+                                     << QRect(536, 184, 209, 166) << QRect(536, 184, 152, 166);
+    // The list covers its lowest rows from row 344.
+    QTest::newRow("information picture") << QStringLiteral("Form1_Image5@2x.png")
+                                         << QRect(64, 272, 116, 80) << QRect(64, 272, 116, 72);
     // Its last three columns overhang the window.
     QTest::newRow("exit picture") << QStringLiteral("Form1_Image6@2x.png")
-                                  << QRect(688, 336, 68, 166);
+                                  << QRect(688, 336, 68, 166) << QRect(688, 336, 68, 166);
 }
 
 // Each picture visible in a new main window shows as its 2x twin at twice its
@@ -257,12 +263,13 @@ void TestE2eHighDensity::picturesLieOverTheTree()
 {
     QFETCH(QString, twin);
     QFETCH(QRect, place);
+    QFETCH(QRect, part);
     const std::optional<ClientWindow> main = reachMainWindow();
     QVERIFY(main);
-    const QImage expected = OverTree(twin, place, main->clientArea);
+    const QImage expected = OverTree(twin, place, main->clientArea, part);
     QImage shown;
     const bool same = waitUntil([&] {
-        shown = grabClientArea(*main, place);
+        shown = grabClientArea(*main, part);
         return DifferentPixels(shown, expected) == 0;
     });
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
