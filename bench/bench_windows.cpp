@@ -30,6 +30,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -118,11 +119,17 @@ void CreateAndUnloadMainWindow()
     Settle();
 }
 
+// The pictures the main window decodes: on a high-density screen (run with
+// QT_SCALE_FACTOR=2) their twins drawn at twice the resolution.
 QStringList MainWindowPictures()
 {
-    QStringList names{QStringLiteral("Form1_Image1.jpg")};
+    const bool dense = QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0;
+    QStringList names{dense ? QStringLiteral("Form1_Image1@2x.jpg")
+                            : QStringLiteral("Form1_Image1.jpg")};
     for (int number = 2; number <= 31; ++number)
-        names.append(QStringLiteral("Form1_Image%1.gif").arg(number));
+        names.append(
+            (dense ? QStringLiteral("Form1_Image%1@2x.png") : QStringLiteral("Form1_Image%1.gif"))
+                .arg(number));
     return names;
 }
 

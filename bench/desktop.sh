@@ -4,6 +4,8 @@
 #
 # usage: bench/desktop.sh [build folder] [runs]   (a build with -DQELVARAN_BUILD_BENCH=ON)
 #   QELVARAN_BENCH_DISPLAY picks the display number (default 77).
+#   QELVARAN_BENCH_SCALE=2 measures a high-density screen: 2560x2048 with the
+#   toolkit's scale factor at 2, for the floor and the program alike.
 set -euo pipefail
 
 build=${1:-build}
@@ -25,7 +27,8 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+scale=${QELVARAN_BENCH_SCALE:-1}
+Xvfb "$display" -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
@@ -34,7 +37,7 @@ done
 DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work QT_SCALE_FACTOR=$scale
 unset QT_QPA_PLATFORMTHEME || true
 
 # Wall time of one run in microseconds.
@@ -61,7 +64,7 @@ for round in $(seq "$runs"); do
 done
 floor_median=$(median <"$work/floor")
 startup_median=$(median <"$work/startup")
-echo "start-up to the first paint, $runs runs each on $display with openbox:"
+echo "start-up to the first paint, $runs runs each on $display at scale $scale with openbox:"
 printf '  floor   median %8.1f ms\n' "$(echo "$floor_median / 1000" | bc -l)"
 printf '  program median %8.1f ms\n' "$(echo "$startup_median / 1000" | bc -l)"
 printf '  ratio %.3f (target at most 1.10)\n' "$(echo "$startup_median / $floor_median" | bc -l)"

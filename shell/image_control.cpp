@@ -26,6 +26,9 @@ void ImageControl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // The picture was decoded for the screen's density; only when the window
+    // has since moved to a screen of another density is it scaled here.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_picture);
 }
 

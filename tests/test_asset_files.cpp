@@ -1,6 +1,8 @@
 // The built-in picture files: their formats byte by byte, their pixel sizes,
 // and the layout the windows rely on (rings over flowers, transparent
-// surroundings, button shapes where the tree expects them).
+// surroundings, button shapes where the tree expects them). Every picture has
+// a twin drawn at twice the resolution for high-density screens; the layout
+// tests run on both, the twin's geometry twice the picture's.
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -207,6 +209,54 @@ QString MarkerFile(int control)
     return QStringLiteral("Form1_Image%1.gif").arg(control);
 }
 
+// The twin of a picture for high-density screens: "Form1_Image7.gif" ->
+// "Form1_Image7@2x.png"; JPEG pictures stay JPEG.
+QString DenseTwin(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const bool jpeg = fileName.mid(dot) == u".jpg";
+    return fileName.left(dot) + (jpeg ? QStringLiteral("@2x.jpg") : QStringLiteral("@2x.png"));
+}
+
+// The file at a scale: the picture itself at 1, its twin at 2.
+QString AtScale(const QString& fileName, int scale)
+{
+    return scale == 1 ? fileName : DenseTwin(fileName);
+}
+
+// A row name for a file at a scale.
+QByteArray RowName(const QString& fileName, int scale)
+{
+    return AtScale(fileName, scale).toUtf8();
+}
+
+// Every picture by its 1x file name with its size, as the windows show it.
+struct Picture {
+    QString fileName;
+    QSize size;
+};
+
+const QList<Picture>& Pictures()
+{
+    static const QList<Picture> pictures = [] {
+        QList<Picture> list{
+            {QStringLiteral("Form1_Image1.jpg"), {753, 635}},
+            {QStringLiteral("Form1_Image2.gif"), {209, 166}},
+            {QStringLiteral("Form1_Image3.gif"), {116, 80}},
+            {QStringLiteral("Form1_Image4.gif"), {116, 80}},
+            {QStringLiteral("Form1_Image5.gif"), {116, 80}},
+            {QStringLiteral("Form1_Image6.gif"), {68, 166}},
+        };
+        for (const MarkerPlace& place : MarkerPlaces())
+            list.append({MarkerFile(place.control), place.rect.size()});
+        list.append({QStringLiteral("Form2_Picture1.gif"), {92, 58}});
+        list.append({QStringLiteral("Form3_Image2.bmp"), {380, 156}});
+        list.append({QStringLiteral("Form3_Image1.jpg"), {380, 156}});
+        return list;
+    }();
+    return pictures;
+}
+
 QStringList GifFiles()
 {
     QStringList files;
@@ -312,14 +362,21 @@ private slots:
     void iconImagesAreHalfTransparent();
     void pixelSizes_data();
     void pixelSizes();
+    void denseTwinSizes_data();
+    void denseTwinSizes();
     void opaquePictures_data();
     void opaquePictures();
+    void denseTwinTransparency_data();
+    void denseTwinTransparency();
     void markerFrames_data();
     void markerFrames();
+    void medallionBandAndEmblem_data();
     void medallionBandAndEmblem();
     void buttonShapes_data();
     void buttonShapes();
+    void exitPictureOverhangIsTransparent_data();
     void exitPictureOverhangIsTransparent();
+    void treeBaseLineAndSky_data();
     void treeBaseLineAndSky();
 };
 
@@ -358,6 +415,8 @@ void TestAssetFiles::jpegStructure_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
     QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
+    QTest::newRow("tree at 2x") << QStringLiteral("Form1_Image1@2x.jpg");
+    QTest::newRow("banner copy at 2x") << QStringLiteral("Form3_Image1@2x.jpg");
 }
 
 void TestAssetFiles::jpegStructure()
@@ -466,13 +525,42 @@ void TestAssetFiles::pixelSizes()
     QCOMPARE(reader.read().size(), size);
 }
 
+// Each twin: a PNG or JPEG as its name says, exactly twice its picture's size.
+void TestAssetFiles::denseTwinSizes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QSize>("size");
+    for (const Picture& picture : Pictures()) {
+        const QString twin = DenseTwin(picture.fileName);
+        QTest::newRow(qPrintable(twin)) << twin << picture.size * 2;
+    }
+}
+
+void TestAssetFiles::denseTwinSizes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QSize, size);
+    const QByteArray bytes = ReadAsset(fileName);
+    QVERIFY2(!bytes.isEmpty(), "the file is not built in");
+    if (fileName.endsWith(u".png"))
+        QCOMPARE(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    else
+        QCOMPARE(U16Be(bytes, 0), 0xffd8);
+    QImageReader reader(AssetPath(fileName));
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(reader.read().size(), size);
+}
+
 void TestAssetFiles::opaquePictures_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg");
-    QTest::newRow("Enter") << QStringLiteral("Form2_Picture1.gif");
-    QTest::newRow("banner") << QStringLiteral("Form3_Image2.bmp");
-    QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg");
+    for (const int scale : {1, 2}) {
+        for (const char* file :
+             {"Form1_Image1.jpg", "Form2_Picture1.gif", "Form3_Image2.bmp", "Form3_Image1.jpg"}) {
+            const QString name = QString::fromLatin1(file);
+            QTest::newRow(RowName(name, scale)) << AtScale(name, scale);
+        }
+    }
 }
 
 void TestAssetFiles::opaquePictures()
@@ -489,27 +577,87 @@ void TestAssetFiles::opaquePictures()
     }
 }
 
+// Where a GIF picture's pixel and all its neighbours are transparent, the
+// twin is transparent over the whole 2x2 block of that pixel; where they are
+// all drawn, the twin is wholly opaque there. Only along the edge of the
+// shape may the twin's finer, softer edge differ.
+void TestAssetFiles::denseTwinTransparency_data()
+{
+    QTest::addColumn<QString>("fileName");
+    for (const QString& file : GifFiles())
+        QTest::newRow(qPrintable(DenseTwin(file))) << file;
+}
+
+void TestAssetFiles::denseTwinTransparency()
+{
+    QFETCH(QString, fileName);
+    const QImage picture = LoadAsset(fileName);
+    const QImage twin = LoadAsset(DenseTwin(fileName));
+    QVERIFY(!picture.isNull() && !twin.isNull());
+    QCOMPARE(twin.size(), picture.size() * 2);
+    const auto alphaAt = [&picture](int x, int y) {
+        return qAlpha(picture.pixel(std::clamp(x, 0, picture.width() - 1),
+                                    std::clamp(y, 0, picture.height() - 1)));
+    };
+    int transparentBlocks = 0;
+    int opaqueBlocks = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = alphaAt(x, y);
+            bool uniform = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    uniform = uniform && alphaAt(x + dx, y + dy) == alpha;
+            if (!uniform)
+                continue;
+            (alpha == 0 ? transparentBlocks : opaqueBlocks) += 1;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb pixel = twin.pixel(2 * x + dx, 2 * y + dy);
+                    QVERIFY2(qAlpha(pixel) == alpha,
+                             qPrintable(QStringLiteral("twin pixel %1, %2 is %3 where the picture "
+                                                       "has alpha %4")
+                                            .arg(2 * x + dx)
+                                            .arg(2 * y + dy)
+                                            .arg(Describe(pixel))
+                                            .arg(alpha)));
+                }
+            }
+        }
+    }
+    // The pictures with a shape have plenty of both; the Enter picture is opaque.
+    QVERIFY(opaqueBlocks > 0);
+    QVERIFY(transparentBlocks > 0 || fileName == u"Form2_Picture1.gif");
+}
+
 void TestAssetFiles::markerFrames_data()
 {
     QTest::addColumn<int>("control");
     QTest::addColumn<QRect>("place");
-    for (const MarkerPlace& place : MarkerPlaces()) {
-        QTest::newRow(qPrintable(MarkerFile(place.control))) << place.control << place.rect;
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, 2}) {
+        for (const MarkerPlace& place : MarkerPlaces()) {
+            QTest::newRow(RowName(MarkerFile(place.control), scale))
+                << place.control << place.rect << scale;
+        }
     }
 }
 
 // Every marker: transparent corners, a frame starting near each edge (a pure
 // red ring, or for the medallion a black band and then the ring), and at the
-// centre the tree's own flower.
+// centre the tree's own flower. The twin's frame is twice as wide and lies
+// over the twin of the tree at twice the marker's place.
 void TestAssetFiles::markerFrames()
 {
     QFETCH(int, control);
     QFETCH(QRect, place);
-    const QImage marker = LoadAsset(MarkerFile(control));
-    const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
+    QFETCH(int, scale);
+    const QImage marker = LoadAsset(AtScale(MarkerFile(control), scale));
+    const QImage tree = LoadAsset(AtScale(QStringLiteral("Form1_Image1.jpg"), scale));
     QVERIFY(!marker.isNull() && !tree.isNull());
     const int w = marker.width();
     const int h = marker.height();
+    QCOMPARE(QSize(w, h), place.size() * scale);
 
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
@@ -518,32 +666,43 @@ void TestAssetFiles::markerFrames()
     for (const Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge}) {
         const QList<QRgb> line = Midline(marker, edge);
         qsizetype pos = FirstOpaque(line);
-        QVERIFY2(pos <= kFrameReach,
+        QVERIFY2(pos <= kFrameReach * scale,
                  qPrintable(QStringLiteral("edge %1: frame starts at %2").arg(int(edge)).arg(pos)));
         if (control == kMedallion) {
             const qsizetype band = RunLength(line, pos, kBlack);
-            QVERIFY2(band >= 4 && band <= 8, qPrintable(QStringLiteral("band %1").arg(band)));
+            QVERIFY2(band >= 4 * scale && band <= 8 * scale,
+                     qPrintable(QStringLiteral("band %1").arg(band)));
             pos += band;
         }
-        QVERIFY2(RunLength(line, pos, kPureRed) >= 3,
+        // At 2x the ring is six pixels wide; its innermost one may already
+        // blend into the flower.
+        QVERIFY2(RunLength(line, pos, kPureRed) >= 3 * scale - (scale - 1),
                  qPrintable(QStringLiteral("edge %1: ring starts with %2")
                                 .arg(int(edge))
                                 .arg(Describe(line.value(pos)))));
     }
     const QRgb centre = marker.pixel(w / 2, h / 2);
-    const QRgb under = tree.pixel(place.x() + w / 2, place.y() + h / 2);
+    const QRgb under = tree.pixel(place.x() * scale + w / 2, place.y() * scale + h / 2);
     QVERIFY2(CloseTo(centre, under, 48),
              qPrintable(Describe(centre) + QStringLiteral(" over ") + Describe(under)));
 }
 
+void TestAssetFiles::medallionBandAndEmblem_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("Form1_Image31.gif") << 1;
+    QTest::newRow("Form1_Image31@2x.png") << 2;
+}
+
 void TestAssetFiles::medallionBandAndEmblem()
 {
+    QFETCH(int, scale);
     // The emblem: a disc about 105 pixels across centred at (687, 75) of the
     // tree, that is (71, 75) of the medallion at (616, 0).
-    const QImage medallion = LoadAsset(QStringLiteral("Form1_Image31.gif"));
+    const QImage medallion = LoadAsset(AtScale(QStringLiteral("Form1_Image31.gif"), scale));
     QVERIFY(!medallion.isNull());
-    const QPoint centre(71, 75);
-    const int radius = 52;
+    const QPoint centre = QPoint(71, 75) * scale;
+    const int radius = 52 * scale;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
             const QPoint offset = QPoint(x, y) - centre;
@@ -575,16 +734,25 @@ void TestAssetFiles::buttonShapes_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QRect>("extent");
-    QTest::newRow("placeholder") << QStringLiteral("Form1_Image2.gif")
-                                 << QRect(QPoint(0, 3), QPoint(206, 158));
-    QTest::newRow("enlarge") << QStringLiteral("Form1_Image3.gif")
-                             << QRect(QPoint(25, 16), QPoint(104, 64));
-    QTest::newRow("shrink") << QStringLiteral("Form1_Image4.gif")
-                            << QRect(QPoint(19, 20), QPoint(95, 65));
-    QTest::newRow("information") << QStringLiteral("Form1_Image5.gif")
-                                 << QRect(QPoint(1, 14), QPoint(112, 55));
-    QTest::newRow("exit") << QStringLiteral("Form1_Image6.gif")
-                          << QRect(QPoint(0, 12), QPoint(54, 154));
+    QTest::addColumn<int>("scale");
+    const struct {
+        const char* file;
+        QRect extent; // pixels of the 1x picture
+    } shapes[] = {
+        {"Form1_Image2.gif", QRect(QPoint(0, 3), QPoint(206, 158))},  // placeholder
+        {"Form1_Image3.gif", QRect(QPoint(25, 16), QPoint(104, 64))}, // enlarge
+        {"Form1_Image4.gif", QRect(QPoint(19, 20), QPoint(95, 65))},  // shrink
+        {"Form1_Image5.gif", QRect(QPoint(1, 14), QPoint(112, 55))},  // information
+        {"Form1_Image6.gif", QRect(QPoint(0, 12), QPoint(54, 154))},  // exit
+    };
+    for (const int scale : {1, 2}) {
+        for (const auto& shape : shapes) {
+            const QString name = QString::fromLatin1(shape.file);
+            // At 2x the same pixels, each a 2x2 block.
+            const QRect extent(shape.extent.topLeft() * scale, shape.extent.size() * scale);
+            QTest::newRow(RowName(name, scale)) << AtScale(name, scale) << extent << scale;
+        }
+    }
 }
 
 // The shapes sit where the tree picture leaves room for them, within a few
@@ -593,10 +761,11 @@ void TestAssetFiles::buttonShapes()
 {
     QFETCH(QString, fileName);
     QFETCH(QRect, extent);
+    QFETCH(int, scale);
     const QImage picture = LoadAsset(fileName);
     QVERIFY(!picture.isNull());
     const QRect opaque = OpaqueExtent(picture);
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+    const auto near = [scale](int a, int b) { return std::abs(a - b) <= 3 * scale; };
     QVERIFY2(near(opaque.left(), extent.left()) && near(opaque.right(), extent.right()) &&
                  near(opaque.top(), extent.top()) && near(opaque.bottom(), extent.bottom()),
              qPrintable(QStringLiteral("opaque pixels in columns %1 to %2, rows %3 to %4")
@@ -606,22 +775,38 @@ void TestAssetFiles::buttonShapes()
                             .arg(opaque.bottom())));
 }
 
+void TestAssetFiles::exitPictureOverhangIsTransparent_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("Form1_Image6.gif") << 1;
+    QTest::newRow("Form1_Image6@2x.png") << 2;
+}
+
 void TestAssetFiles::exitPictureOverhangIsTransparent()
 {
-    const QImage exit = LoadAsset(QStringLiteral("Form1_Image6.gif"));
+    QFETCH(int, scale);
+    const QImage exit = LoadAsset(AtScale(QStringLiteral("Form1_Image6.gif"), scale));
     QVERIFY(!exit.isNull());
-    for (int x = exit.width() - 3; x < exit.width(); ++x) {
+    for (int x = exit.width() - 3 * scale; x < exit.width(); ++x) {
         for (int y = 0; y < exit.height(); ++y) {
             QCOMPARE(qAlpha(exit.pixel(x, y)), 0);
         }
     }
 }
 
+void TestAssetFiles::treeBaseLineAndSky_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("Form1_Image1.jpg") << 1;
+    QTest::newRow("Form1_Image1@2x.jpg") << 2;
+}
+
 // Two landmarks below the visible rows: the red base line of the ground strip
 // and the plain sky at the lower left.
 void TestAssetFiles::treeBaseLineAndSky()
 {
-    const QImage tree = LoadAsset(QStringLiteral("Form1_Image1.jpg"));
+    QFETCH(int, scale);
+    const QImage tree = LoadAsset(AtScale(QStringLiteral("Form1_Image1.jpg"), scale));
     QVERIFY(!tree.isNull());
     // Red with some room for the softening of the JPEG at the line's edges.
     const auto isRed = [](QRgb p) {
@@ -631,13 +816,14 @@ void TestAssetFiles::treeBaseLineAndSky()
     const auto where = [&tree](int x, int y) {
         return QStringLiteral("%1, %2 is %3").arg(x).arg(y).arg(Describe(tree.pixel(x, y)));
     };
-    for (int y = 535; y <= 538; ++y) {
-        for (int x = 210; x <= 460; ++x) {
+    // Rows and columns of the 1x picture; at 2x each is two of the twin's.
+    for (int y = 535 * scale; y < 539 * scale; ++y) {
+        for (int x = 210 * scale; x < 461 * scale; ++x) {
             QVERIFY2(isRed(tree.pixel(x, y)), qPrintable("base line at " + where(x, y)));
         }
     }
-    for (int y = 540; y <= 634; ++y) {
-        for (int x = 0; x <= 150; ++x) {
+    for (int y = 540 * scale; y < 635 * scale; ++y) {
+        for (int x = 0; x < 151 * scale; ++x) {
             QVERIFY2(isSky(tree.pixel(x, y)), qPrintable("sky at " + where(x, y)));
         }
     }

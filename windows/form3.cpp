@@ -15,12 +15,12 @@ Form3::Form3()
     // above the client area and is never seen.
     Image1 = new ImageControl(this, QStringLiteral("Image1"));
     place(Image1, 840, -3720, 5700, 2340);
-    Image1->setPicture(LoadPicture(QStringLiteral("Form3_Image1.jpg")));
+    Image1->setPicture(LoadPicture(*this, QStringLiteral("Form3_Image1.jpg")));
 
     // One pixel wider than the window: its last column is cut off.
     Image2 = new ImageControl(this, QStringLiteral("Image2"));
     place(Image2, 0, 0, 5700, 2340);
-    Image2->setPicture(LoadPicture(QStringLiteral("Form3_Image2.bmp")));
+    Image2->setPicture(LoadPicture(*this, QStringLiteral("Form3_Image2.bmp")));
     Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
     // Named after what it does; the tooltip is its description.
     Image2->setAccessibleName(QStringLiteral(u"العودة إلى النافذة الرئيسية"));

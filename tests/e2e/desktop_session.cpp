@@ -135,7 +135,9 @@ void ChildProcess::stop()
     m_pid = 0;
 }
 
-DesktopSession::DesktopSession() = default;
+DesktopSession::DesktopSession(QSize screen)
+    : m_screen(screen)
+{}
 
 DesktopSession::~DesktopSession()
 {
@@ -166,12 +168,13 @@ bool DesktopSession::startServer()
         if (DisplayNumberTaken(number))
             continue;
         const QString name = QStringLiteral(":%1").arg(number);
-        const QStringList arguments{name,
-                                    QStringLiteral("-screen"),
-                                    QStringLiteral("0"),
-                                    QStringLiteral("1280x1024x24"),
-                                    QStringLiteral("-nolisten"),
-                                    QStringLiteral("tcp")};
+        const QStringList arguments{
+            name,
+            QStringLiteral("-screen"),
+            QStringLiteral("0"),
+            QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+            QStringLiteral("-nolisten"),
+            QStringLiteral("tcp")};
         if (!m_server.start(server, arguments, environment,
                             scratchFile(QStringLiteral("Xvfb.log"))))
             continue;

@@ -45,7 +45,8 @@ private:
 
 class DesktopSession {
 public:
-    DesktopSession();
+    // A desktop on one screen of the given size, in pixels.
+    explicit DesktopSession(QSize screen = QSize(1280, 1024));
     ~DesktopSession();
 
     // Starts Xvfb and openbox. On failure, error() says why.
@@ -66,6 +67,7 @@ private:
     bool startServer();
     bool startWindowManager();
 
+    QSize m_screen;
     QTemporaryDir m_scratch;
     QString m_displayName;
     ChildProcess m_server;

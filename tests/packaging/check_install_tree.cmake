@@ -49,6 +49,7 @@ foreach(element
     "<id>${APP_ID}</id>"
     "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
     "<binary>${EXECUTABLE}</binary>"
+    "<icon type=\"stock\">${APP_ID}</icon>"
     "<release version=\"${VERSION}\"")
   string(FIND "${metainfo}" "${element}" found)
   if(found EQUAL -1)

@@ -65,12 +65,12 @@ void DrawCalligraphy(QPainter& painter, const QPainterPath& line)
 
 } // namespace
 
-QImage DrawCreditBanner()
+QImage DrawCreditBanner(int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = BlankPicture(kWidth, kHeight, scale);
     QPainter painter(&image);
     DrawFace(painter);
-    DrawBevel(painter, image.rect(),
+    DrawBevel(painter, PictureRect(image),
               {kBevel, kBevel, QColor(250, 250, 247), QColor(204, 204, 198), QColor(52, 54, 12),
                QColor(92, 94, 32)});
 

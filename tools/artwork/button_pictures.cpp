@@ -102,9 +102,9 @@ QPainterPath LeftFin(const QRectF& box)
     return QTransform(-1, 0, 0, 1, axis, 0).map(RightFin(mirrored));
 }
 
-QImage DrawFinPicture(const QPainterPath& fin, const QString& label, qreal textCentreX)
+QImage DrawFinPicture(const QPainterPath& fin, const QString& label, qreal textCentreX, int scale)
 {
-    QImage image = BlankPicture(116, 80);
+    QImage image = BlankPicture(116, 80, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = fin.boundingRect();
@@ -304,9 +304,9 @@ void DrawRedLettering(QPainter& painter, const QPainterPath& text)
 
 } // namespace
 
-QImage DrawPlaceholderPanel()
+QImage DrawPlaceholderPanel(int scale)
 {
-    QImage image = BlankPicture(209, 166);
+    QImage image = BlankPicture(209, 166, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawLidSides(painter);
@@ -315,21 +315,21 @@ QImage DrawPlaceholderPanel()
     return image;
 }
 
-QImage DrawEnlargePicture()
+QImage DrawEnlargePicture(int scale)
 {
     const QPainterPath fin = RightFin(QRectF(25, 16, 80, 49));
-    return DrawFinPicture(fin, QStringLiteral("تكبير"), 63);
+    return DrawFinPicture(fin, QStringLiteral("تكبير"), 63, scale);
 }
 
-QImage DrawShrinkPicture()
+QImage DrawShrinkPicture(int scale)
 {
     const QPainterPath fin = LeftFin(QRectF(19, 20, 77, 46));
-    return DrawFinPicture(fin, QStringLiteral("تصغير"), 57);
+    return DrawFinPicture(fin, QStringLiteral("تصغير"), 57, scale);
 }
 
-QImage DrawInformationPicture()
+QImage DrawInformationPicture(int scale)
 {
-    QImage image = BlankPicture(116, 80);
+    QImage image = BlankPicture(116, 80, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawInformationOval(painter);
@@ -339,9 +339,9 @@ QImage DrawInformationPicture()
     return image;
 }
 
-QImage DrawExitPicture()
+QImage DrawExitPicture(int scale)
 {
-    QImage image = BlankPicture(68, 166);
+    QImage image = BlankPicture(68, 166, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawExitTile(painter);
@@ -349,9 +349,10 @@ QImage DrawExitPicture()
     return image;
 }
 
-QImage DrawEnterPicture()
+QImage DrawEnterPicture(int scale)
 {
-    QImage image(92, 58, QImage::Format_ARGB32_Premultiplied);
+    // The face covers every pixel opaquely, so the blank start never shows.
+    QImage image = BlankPicture(92, 58, scale);
     QPainter painter(&image);
     QLinearGradient face(0, 0, 40, 58);
     face.setColorAt(0, QColor(156, 166, 74));
@@ -362,7 +363,7 @@ QImage DrawEnterPicture()
     sheen.setColorAt(0.45, QColor(255, 255, 230, 60));
     sheen.setColorAt(0.7, QColor(255, 255, 230, 0));
     painter.fillRect(image.rect(), sheen);
-    DrawBevel(painter, image.rect(),
+    DrawBevel(painter, PictureRect(image),
               {3, 3, QColor(238, 238, 232), QColor(188, 190, 178), QColor(38, 42, 8),
                QColor(72, 78, 22)});
     painter.setRenderHint(QPainter::Antialiasing);

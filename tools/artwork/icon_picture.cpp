@@ -81,7 +81,11 @@ Detail DetailFor(int size)
         return {kCrown, 1.0, true, 4, false};
     if (size <= 32)
         return {kCrown, 1.1, true, 7, true};
-    return {kCrown, 1.3, true, 9, true};
+    if (size <= 48)
+        return {kCrown, 1.3, true, 9, true};
+    // The theme's large sizes: the outline grows more slowly than the tree, as a pen line
+    // drawn on a larger sheet would.
+    return {kCrown, 1.3 * std::sqrt(size / 48.0), true, 9, true};
 }
 
 QPainterPath CrownPath(std::span<const Cluster> clusters)

@@ -1,14 +1,17 @@
 // qelvaran-artwork OUTPUT_DIR
 //
-// Draws every picture of the program and writes the 35 asset files into
-// OUTPUT_DIR. The output depends on nothing but this source and the installed
-// fonts: running it twice gives the same bytes.
+// Draws every picture of the program and writes into OUTPUT_DIR the 35 asset
+// files, each picture's twin drawn at twice the resolution for high-density
+// screens (named with "@2x", as the toolkit names them), and the large icons
+// of the desktop's icon theme. The output depends on nothing but this source
+// and the installed fonts: running it twice gives the same bytes.
 #include "bmp_writer.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "jpeg_writer.h"
 #include "markers.h"
 #include "pictures.h"
+#include "png_writer.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -27,9 +30,13 @@ using namespace artwork;
 
 constexpr std::array<QRgb, 2> kMarkerColours{kRingRed, kBandBlack};
 
+// The twins drawn for high-density screens have twice the pixels each way.
+constexpr int kDenseScale = 2;
+
+// `size` is in pixels of the 1x picture; the picture is checked at its own scale.
 QImage Checked(const QImage& picture, const QSize& size, const char* name)
 {
-    if (picture.size() != size) {
+    if (picture.size() != size * picture.devicePixelRatio()) {
         throw std::runtime_error(std::string(name) + " is drawn at the wrong size");
     }
     return picture;
@@ -73,13 +80,13 @@ void WriteButton(const QDir& out, const char* name, const QImage& picture, const
 
 void WriteMainWindow(const QDir& out)
 {
-    const QImage tree = CheckedOpaque(DrawTreePicture(), {753, 635}, "the tree picture");
+    const QImage tree = CheckedOpaque(DrawTreePicture(1), {753, 635}, "the tree picture");
     WriteJpeg(out.filePath("Form1_Image1.jpg"), tree);
-    WriteButton(out, "Form1_Image2.gif", DrawPlaceholderPanel(), tree, PlaceholderRect);
-    WriteButton(out, "Form1_Image3.gif", DrawEnlargePicture(), tree, EnlargeRect);
-    WriteButton(out, "Form1_Image4.gif", DrawShrinkPicture(), tree, ShrinkRect);
-    WriteButton(out, "Form1_Image5.gif", DrawInformationPicture(), tree, InformationRect);
-    WriteButton(out, "Form1_Image6.gif", DrawExitPicture(), tree, ExitRect);
+    WriteButton(out, "Form1_Image2.gif", DrawPlaceholderPanel(1), tree, PlaceholderRect);
+    WriteButton(out, "Form1_Image3.gif", DrawEnlargePicture(1), tree, EnlargeRect);
+    WriteButton(out, "Form1_Image4.gif", DrawShrinkPicture(1), tree, ShrinkRect);
+    WriteButton(out, "Form1_Image5.gif", DrawInformationPicture(1), tree, InformationRect);
+    WriteButton(out, "Form1_Image6.gif", DrawExitPicture(1), tree, ExitRect);
     for (const MarkerPlace& place : kMarkerPlaces) {
         const QString name = QStringLiteral("Form1_Image%1.gif").arg(place.control);
         WriteGif(out.filePath(name), DrawMarker(tree, place), MatteUnder(tree, place.rect),
@@ -87,16 +94,55 @@ void WriteMainWindow(const QDir& out)
     }
 }
 
+// The main window's twins. The tree stays a JPEG; every other picture is a PNG
+// whose soft edges the program lays over the tree as drawn, so no matte is needed.
+void WriteDenseMainWindow(const QDir& out)
+{
+    const QImage tree =
+        CheckedOpaque(DrawTreePicture(kDenseScale), {753, 635}, "the tree picture at 2x");
+    WriteJpeg(out.filePath("Form1_Image1@2x.jpg"), tree);
+    const auto button = [&out](const char* name, const QImage& picture, const QRect& place) {
+        WritePng(out.filePath(name), Checked(picture, place.size(), name));
+    };
+    button("Form1_Image2@2x.png", DrawPlaceholderPanel(kDenseScale), PlaceholderRect);
+    button("Form1_Image3@2x.png", DrawEnlargePicture(kDenseScale), EnlargeRect);
+    button("Form1_Image4@2x.png", DrawShrinkPicture(kDenseScale), ShrinkRect);
+    button("Form1_Image5@2x.png", DrawInformationPicture(kDenseScale), InformationRect);
+    button("Form1_Image6@2x.png", DrawExitPicture(kDenseScale), ExitRect);
+    for (const MarkerPlace& place : kMarkerPlaces) {
+        const QString name = QStringLiteral("Form1_Image%1@2x.png").arg(place.control);
+        WritePng(out.filePath(name), DrawMarker(tree, place));
+    }
+}
+
 void WriteOtherWindows(const QDir& out)
 {
-    const QImage enter = CheckedOpaque(DrawEnterPicture(), {92, 58}, "the Enter picture");
+    const QImage enter = CheckedOpaque(DrawEnterPicture(1), {92, 58}, "the Enter picture");
     WriteGif(out.filePath("Form2_Picture1.gif"), enter, enter);
 
-    const QImage banner = CheckedOpaque(DrawCreditBanner(), {380, 156}, "the credit banner");
+    const QImage banner = CheckedOpaque(DrawCreditBanner(1), {380, 156}, "the credit banner");
     WriteBmp(out.filePath("Form3_Image2.bmp"), banner);
     WriteJpeg(out.filePath("Form3_Image1.jpg"), banner);
 
     WriteIco(out.filePath("AppIcon.ico"), [](int size) { return DrawAppIcon(size); });
+}
+
+void WriteDenseOtherWindows(const QDir& out)
+{
+    WritePng(out.filePath("Form2_Picture1@2x.png"),
+             CheckedOpaque(DrawEnterPicture(kDenseScale), {92, 58}, "the Enter picture at 2x"));
+
+    const QImage banner =
+        CheckedOpaque(DrawCreditBanner(kDenseScale), {380, 156}, "the credit banner at 2x");
+    WritePng(out.filePath("Form3_Image2@2x.png"), banner);
+    WriteJpeg(out.filePath("Form3_Image1@2x.jpg"), banner);
+}
+
+// The sizes the icon file lacks, for the desktop's icon theme and software centres.
+void WriteThemeIcons(const QDir& out)
+{
+    for (const int size : {64, 128, 256})
+        WritePng(out.filePath(QStringLiteral("AppIcon_%1.png").arg(size)), DrawAppIcon(size));
 }
 
 } // namespace
@@ -118,6 +164,9 @@ int main(int argc, char* argv[])
     try {
         WriteMainWindow(out);
         WriteOtherWindows(out);
+        WriteDenseMainWindow(out);
+        WriteDenseOtherWindows(out);
+        WriteThemeIcons(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qelvaran-artwork: %s\n", error.what());
         return 1;

@@ -61,13 +61,14 @@ QRgb ShadedFlower(QRgb tree, const Ellipse& inner, double x, double y, double st
     return Mix(tree, kShadeColour, shade);
 }
 
-// The ring's outer edge is hard; its inner edge fades into the flower over one pixel.
-QRgb RingOrFlower(QRgb flower, double inward)
+// The ring's outer edge is hard; its inner edge fades into the flower over one pixel of
+// the marker (half a pixel of the 1x picture at scale 2).
+QRgb RingOrFlower(QRgb flower, double inward, int scale)
 {
     if (inward < kRingWidth) {
         return kRingRed;
     }
-    return Mix(kRingRed, flower, std::min(1.0, inward - kRingWidth));
+    return Mix(kRingRed, flower, std::min(1.0, (inward - kRingWidth) * scale));
 }
 
 Ellipse RingEllipse(const QSize& size, double margin)
@@ -76,7 +77,9 @@ Ellipse RingEllipse(const QSize& size, double margin)
             size.height() / 2.0 - margin};
 }
 
-QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength)
+// The geometry is in pixels of the 1x picture; each of the crop's own pixels is judged by
+// its centre, so that at scale 2 the ring is drawn in finer steps on the same ellipse.
+QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength, int scale)
 {
     const Ellipse inner{ring.cx, ring.cy, ring.a - kRingWidth, ring.b - kRingWidth};
     QImage out(crop.size(), QImage::Format_ARGB32);
@@ -84,16 +87,17 @@ QImage FramedCrop(const QImage& crop, const Ellipse& ring, double shadeStrength)
         const auto* in = reinterpret_cast<const QRgb*>(crop.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < crop.width(); ++x) {
-            const double px = x + 0.5;
-            const double py = y + 0.5;
+            const double px = (x + 0.5) / scale;
+            const double py = (y + 0.5) / scale;
             const double inward = ring.InwardDistance(px, py);
             line[x] =
                 inward < 0.0
                     ? 0u
                     : RingOrFlower(ShadedFlower(in[x] | 0xff000000u, inner, px, py, shadeStrength),
-                                   inward);
+                                   inward, scale);
         }
     }
+    out.setDevicePixelRatio(scale);
     return out;
 }
 
@@ -125,14 +129,14 @@ double BandWidthAt(const std::array<double, kBandSteps>& widths, double angle)
     return widths[i] + (widths[(i + 1) % kBandSteps] - widths[i]) * t;
 }
 
-void AddRaggedBand(QImage& medallion, const Ellipse& ring)
+void AddRaggedBand(QImage& medallion, const Ellipse& ring, int scale)
 {
     const std::array<double, kBandSteps> widths = BandWidths();
     for (int y = 0; y < medallion.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(medallion.scanLine(y));
         for (int x = 0; x < medallion.width(); ++x) {
-            const double px = x + 0.5;
-            const double py = y + 0.5;
+            const double px = (x + 0.5) / scale;
+            const double py = (y + 0.5) / scale;
             const double outward = -ring.InwardDistance(px, py);
             if (outward >= 0.0 && outward < BandWidthAt(widths, ring.Angle(px, py))) {
                 line[x] = kBandBlack;
@@ -145,14 +149,16 @@ void AddRaggedBand(QImage& medallion, const Ellipse& ring)
 
 QImage DrawMarker(const QImage& tree, const MarkerPlace& place)
 {
-    const QImage crop = tree.copy(place.rect).convertToFormat(QImage::Format_RGB32);
+    const int scale = qRound(tree.devicePixelRatio());
+    const QRect area(place.rect.topLeft() * scale, place.rect.size() * scale);
+    const QImage crop = tree.copy(area).convertToFormat(QImage::Format_RGB32);
     if (place.control != kMedallionControl) {
-        return FramedCrop(crop, RingEllipse(crop.size(), kEdgeInset), kShadeStrength);
+        return FramedCrop(crop, RingEllipse(place.rect.size(), kEdgeInset), kShadeStrength, scale);
     }
     // The emblem is copied as it is, the band leaving room for its widest reach.
-    const Ellipse ring = RingEllipse(crop.size(), kEdgeInset + kBandMax);
-    QImage medallion = FramedCrop(crop, ring, 0.0);
-    AddRaggedBand(medallion, ring);
+    const Ellipse ring = RingEllipse(place.rect.size(), kEdgeInset + kBandMax);
+    QImage medallion = FramedCrop(crop, ring, 0.0, scale);
+    AddRaggedBand(medallion, ring, scale);
     return medallion;
 }
 

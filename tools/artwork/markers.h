@@ -34,7 +34,8 @@ inline constexpr QRgb kRingRed = 0xffff0000;
 inline constexpr QRgb kBandBlack = 0xff000000;
 
 // The marker's picture: `place.rect` of `tree`, framed; transparent outside
-// the frame, and every other pixel fully opaque.
+// the frame, and every other pixel fully opaque. At the tree's scale: from the
+// 2x tree, the 2x marker.
 QImage DrawMarker(const QImage& tree, const MarkerPlace& place);
 
 } // namespace artwork

@@ -55,11 +55,17 @@ void BoxBlur(QImage& image, int radius)
 
 } // namespace
 
-QImage BlankPicture(int width, int height)
+QImage BlankPicture(int width, int height, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+QRect PictureRect(const QImage& picture)
+{
+    return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
 }
 
 QFont LetteringFont(const QString& family, qreal pixelSize, QFont::Weight weight)
@@ -107,6 +113,10 @@ QPainterPath CentredOn(const QPainterPath& path, const QPointF& centre)
 void DrawSoftShape(QPainter& painter, const QPainterPath& path, const QPointF& offset,
                    int blurRadius, const QColor& colour)
 {
+    // The shape is blurred in the device's own pixels; at scale 2 the blur reaches twice
+    // as many of them, the same distance on the picture.
+    const int scale = qRound(painter.device()->devicePixelRatio());
+    blurRadius *= scale;
     const QTransform toDevice = painter.deviceTransform();
     const QRect area = toDevice.map(path).boundingRect().toAlignedRect().adjusted(
         -3 * blurRadius - 2, -3 * blurRadius - 2, 3 * blurRadius + 2, 3 * blurRadius + 2);
@@ -120,10 +130,13 @@ void DrawSoftShape(QPainter& painter, const QPainterPath& path, const QPointF& o
     }
     for (int pass = 0; pass < 3 && blurRadius > 0; ++pass)
         BoxBlur(layer, blurRadius);
+    // Placed in device pixels: with the painter's own transform reset, only the device's
+    // scale remains, which the layer's ratio undoes.
+    layer.setDevicePixelRatio(scale);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(area.topLeft()) + toDevice.map(offset) - toDevice.map(QPointF()),
-                      layer);
+    painter.drawImage(
+        (QPointF(area.topLeft()) + toDevice.map(offset) - toDevice.map(QPointF())) / scale, layer);
     painter.restore();
 }
 
@@ -136,25 +149,32 @@ QColor Mix(const QColor& a, const QColor& b, qreal t)
 
 void DrawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel)
 {
-    // Drawn a pixel row at a time, so the band edges stay crisp and the mitres exact.
-    const int left = rect.left();
-    const int top = rect.top();
-    const int right = rect.right();
-    const int bottom = rect.bottom();
-    for (int i = 0; i < bevel.darkWidth; ++i) {
-        const qreal t = bevel.darkWidth > 1 ? qreal(i) / (bevel.darkWidth - 1) : 0;
+    // Drawn a device pixel row at a time, so the band edges stay crisp and the mitres exact.
+    const int scale = qRound(painter.device()->devicePixelRatio());
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1.0 / scale, 1.0 / scale);
+    const int left = rect.left() * scale;
+    const int top = rect.top() * scale;
+    const int right = (rect.right() + 1) * scale - 1;
+    const int bottom = (rect.bottom() + 1) * scale - 1;
+    const int darkWidth = bevel.darkWidth * scale;
+    const int lightWidth = bevel.lightWidth * scale;
+    for (int i = 0; i < darkWidth; ++i) {
+        const qreal t = darkWidth > 1 ? qreal(i) / (darkWidth - 1) : 0;
         const QColor colour = Mix(bevel.darkOuter, bevel.darkInner, t);
         painter.fillRect(QRect(QPoint(left + i + 1, bottom - i), QPoint(right - i, bottom - i)),
                          colour);
         painter.fillRect(QRect(QPoint(right - i, top + i + 1), QPoint(right - i, bottom - i)),
                          colour);
     }
-    for (int i = 0; i < bevel.lightWidth; ++i) {
-        const qreal t = bevel.lightWidth > 1 ? qreal(i) / (bevel.lightWidth - 1) : 0;
+    for (int i = 0; i < lightWidth; ++i) {
+        const qreal t = lightWidth > 1 ? qreal(i) / (lightWidth - 1) : 0;
         const QColor colour = Mix(bevel.lightOuter, bevel.lightInner, t);
         painter.fillRect(QRect(QPoint(left, top + i), QPoint(right - i, top + i)), colour);
         painter.fillRect(QRect(QPoint(left + i, top), QPoint(left + i, bottom - i)), colour);
     }
+    painter.restore();
 }
 
 } // namespace artwork

@@ -12,8 +12,13 @@ class QPainter;
 
 namespace artwork {
 
-// A fully transparent picture of the given size, premultiplied ARGB.
-QImage BlankPicture(int width, int height);
+// A fully transparent picture of the given size, premultiplied ARGB, at `scale`: its
+// pixels are `scale` times as many each way, and its device pixel ratio is `scale`, so
+// that painting on it in pixels of the 1x picture fills it in finer detail.
+QImage BlankPicture(int width, int height, int scale = 1);
+
+// The picture's rectangle in pixels of the 1x picture, whatever its scale.
+QRect PictureRect(const QImage& picture);
 
 // A font for lettering, sized in pixels so that the pictures do not depend on the screen.
 // Throws std::runtime_error when the face is not installed.
@@ -38,7 +43,8 @@ QColor Mix(const QColor& a, const QColor& b, qreal t);
 
 // A raised frame inside rect: a light band of lightWidth pixels along the top and left
 // edges, a dark band of darkWidth pixels along the bottom and right edges, mitred at the
-// two corners where they meet. Each band shades from its outer to its inner colour.
+// two corners where they meet. Each band shades from its outer to its inner colour, one
+// row of the device's own pixels at a time, so it shades finer at scale 2.
 struct Bevel {
     int lightWidth;
     int darkWidth;

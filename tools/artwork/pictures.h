@@ -7,6 +7,11 @@
 // in the main window and then decide opaque or transparent. Pictures that are
 // stored opaque (tree, Enter picture, banner) have alpha 255 everywhere.
 //
+// Every picture is drawn at a scale: 1 for the files shown on ordinary screens, 2 for their
+// twins on high-density screens. The drawings work in pixels of the 1x picture whatever
+// the scale; at scale 2 the picture has twice the pixels each way (and a device pixel
+// ratio of 2), so the same drawing comes out in finer detail, not enlarged.
+//
 // Everything here is deterministic: fixed seeds, no clock, no machine state.
 #pragma once
 
@@ -16,22 +21,23 @@
 namespace artwork {
 
 // Main window background, 753 x 635, opaque. Rows 530 to 634 are plain sky.
-QImage DrawTreePicture();
+QImage DrawTreePicture(int scale);
 
 // Main window picture buttons and the placeholder lid; transparent around the shape.
-QImage DrawPlaceholderPanel();   // 209 x 166
-QImage DrawEnlargePicture();     // 116 x 80, "تكبير"
-QImage DrawShrinkPicture();      // 116 x 80, "تصغير"
-QImage DrawInformationPicture(); // 116 x 80, "معلومات"
-QImage DrawExitPicture();        // 68 x 166, "خروج", last three columns transparent
+QImage DrawPlaceholderPanel(int scale);   // 209 x 166
+QImage DrawEnlargePicture(int scale);     // 116 x 80, "تكبير"
+QImage DrawShrinkPicture(int scale);      // 116 x 80, "تصغير"
+QImage DrawInformationPicture(int scale); // 116 x 80, "معلومات"
+QImage DrawExitPicture(int scale);        // 68 x 166, "خروج", last three columns transparent
 
 // Introduction window's Enter picture, 92 x 58, opaque.
-QImage DrawEnterPicture();
+QImage DrawEnterPicture(int scale);
 
 // Information window's credit banner, 380 x 156, opaque.
-QImage DrawCreditBanner();
+QImage DrawCreditBanner(int scale);
 
-// The application icon at one of its sizes (16, 24, 32 or 48), soft alpha edges.
+// The application icon at one of its sizes in pixels: 16, 24, 32 and 48 for the icon
+// file, 64, 128 and 256 for the desktop's icon theme; soft alpha edges.
 QImage DrawAppIcon(int size);
 
 // Where each main window picture sits, in pixels of the client area (and of the

@@ -40,7 +40,7 @@ void PaintClouds(QImage& canvas)
         {{540, 598}, 48, 16}, {{600, 586}, 55, 20}, {{660, 596}, 50, 18}, {{715, 582}, 46, 17},
         {{630, 612}, 70, 16}, {{700, 612}, 60, 14}, {{575, 615}, 45, 12},
     };
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -67,7 +67,7 @@ QRadialGradient Glow(QPointF centre, qreal radius, std::initializer_list<QGradie
 // Faint soft brush marks that keep the large gradients from looking machine-smooth.
 void PaintBrushTexture(QImage& canvas)
 {
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -189,7 +189,7 @@ void PaintBackdrop(QImage& canvas)
 
 void PaintEmblemRays(QImage& canvas)
 {
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -245,7 +245,7 @@ void PaintPanelOutline(QImage& canvas)
 {
     const QPainterPath panel = PanelPath();
     // The dark grey shadow line just inside the red one.
-    QImage shadow = NewLayer();
+    QImage shadow = NewLayer(canvas);
     {
         QPainter painter(&shadow);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -43,8 +43,9 @@ void PaintBoxShadows(QImage& canvas)
 // What lies behind the glass, softly blurred as through thick glass.
 void PaintFrosting(QImage& canvas, const QPolygonF& face)
 {
-    const QRect area = face.boundingRect().toAlignedRect().adjusted(-6, -6, 6, 6) & canvas.rect();
-    QImage behind = canvas.copy(area);
+    const QRect whole(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
+    const QRect area = face.boundingRect().toAlignedRect().adjusted(-6, -6, 6, 6) & whole;
+    QImage behind = CopyArea(canvas, area);
     Blur(behind, 3);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);

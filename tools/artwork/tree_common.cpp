@@ -51,16 +51,23 @@ void BoxBlurPass(QImage& image, int radius, bool horizontal)
 
 } // namespace
 
-QImage NewLayer()
+QImage NewLayer(const QImage& canvas)
 {
-    return NewLayer(QSize(kPictureWidth, kPictureHeight));
+    return NewLayer(canvas.deviceIndependentSize().toSize(), canvas.devicePixelRatio());
 }
 
-QImage NewLayer(QSize size)
+QImage NewLayer(QSize size, qreal scale)
 {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(size * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     return layer;
+}
+
+QImage CopyArea(const QImage& canvas, const QRect& area)
+{
+    const qreal scale = canvas.devicePixelRatio();
+    return canvas.copy(QRect(area.topLeft() * scale, area.size() * scale));
 }
 
 void Blur(QImage& image, int radius)
@@ -69,7 +76,7 @@ void Blur(QImage& image, int radius)
         return;
     }
     // Three passes of a third of the radius each approach a gaussian.
-    const int passRadius = std::max(1, (radius + 1) / 2);
+    const int passRadius = std::max(1, (radius + 1) / 2) * qRound(image.devicePixelRatio());
     for (int pass = 0; pass < 3; ++pass) {
         BoxBlurPass(image, passRadius, true);
         BoxBlurPass(image, passRadius, false);
@@ -81,7 +88,7 @@ void PaintShadow(QImage& canvas, const QPainterPath& shape, QPointF offset, int 
     const int margin = 3 * blur + 2;
     const QRect area =
         shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage layer = NewLayer(area.size());
+    QImage layer = NewLayer(area.size(), canvas.devicePixelRatio());
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -130,7 +137,7 @@ void PaintLettering(QImage& canvas, const QPainterPath& text, QColor ink, QColor
                     qreal glowWidth)
 {
     const QRect area = text.boundingRect().toAlignedRect().adjusted(-8, -8, 8, 8);
-    QImage halo = NewLayer(area.size());
+    QImage halo = NewLayer(area.size(), canvas.devicePixelRatio());
     {
         QPainter painter(&halo);
         painter.setRenderHint(QPainter::Antialiasing);

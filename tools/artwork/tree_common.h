@@ -34,11 +34,16 @@ private:
     std::mt19937 engine_;
 };
 
-// A transparent layer of the picture's size (or of `size`).
-QImage NewLayer();
-QImage NewLayer(QSize size);
+// A transparent layer as large as `canvas` and at its scale.
+QImage NewLayer(const QImage& canvas);
+// A transparent layer of `size` pixels of the 1x picture, at `scale` (see pictures.h).
+QImage NewLayer(QSize size, qreal scale);
 
-// Three box blurs in each direction, close to a gaussian of about `radius` pixels.
+// The part of `canvas` inside `area` (pixels of the 1x picture), at the canvas's scale.
+QImage CopyArea(const QImage& canvas, const QRect& area);
+
+// Three box blurs in each direction, close to a gaussian of about `radius` pixels of the
+// 1x picture: at scale 2 every pass reaches twice as many of the layer's own pixels.
 void Blur(QImage& image, int radius);
 
 // Paints `shape` as a blurred shadow, shifted by `offset`.

@@ -40,7 +40,7 @@ void PaintTwinkles(QImage& canvas)
     constexpr Twinkle kTwinkles[] = {
         {{598, 30}, 7}, {{588, 148}, 5}, {{735, 170}, 6}, {{560, 70}, 4}, {{660, 165}, 4},
     };
-    QImage glow = NewLayer();
+    QImage glow = NewLayer(canvas);
     {
         QPainter painter(&glow);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -60,7 +60,7 @@ void PaintTwinkles(QImage& canvas)
 
 void PaintHalo(QImage& canvas)
 {
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -103,7 +103,7 @@ void PaintName(QImage& canvas)
     QPainterPath name = CentredTextPath(kName, CalligraphyFont(60, true));
     name.translate(kNameCentre);
     // A pink outline under the green letters.
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);

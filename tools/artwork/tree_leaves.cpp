@@ -131,7 +131,7 @@ std::vector<Leaf> GrowLeaves(const std::vector<BranchSamples>& boughs)
 void PaintCanopy(QImage& layer, const std::vector<BranchSamples>& boughs)
 {
     Random random(6619);
-    QImage canopy = NewLayer();
+    QImage canopy = NewLayer(layer);
     {
         QPainter painter(&canopy);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -6,9 +6,9 @@
 
 namespace artwork {
 
-QImage DrawTreePicture()
+QImage DrawTreePicture(int scale)
 {
-    QImage canvas(tree::kPictureWidth, tree::kPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = tree::NewLayer(QSize(tree::kPictureWidth, tree::kPictureHeight), scale);
     tree::PaintSky(canvas);
     tree::PaintBackdrop(canvas);
     tree::PaintEmblemRays(canvas);

@@ -145,7 +145,7 @@ void PaintTree(QImage& canvas)
     std::vector<Leaf> behind, before;
     SplitLeaves(GrowLeaves(boughs), behind, before);
 
-    QImage layer = NewLayer();
+    QImage layer = NewLayer(canvas);
     PaintCanopy(layer, boughs);
     PaintShadow(layer, WoodShape(wood), QPointF(5, 6), 4, QColor(40, 20, 30, 100));
     PaintLeaves(layer, behind, kBehindDarkening);

@@ -64,9 +64,9 @@ void PaintBark(QPainter& painter, const std::vector<BranchSamples>& branches)
 
 void PaintWood(QImage& layer, const std::vector<BranchSamples>& branches)
 {
-    QImage wood = NewLayer();
+    QImage wood = NewLayer(layer);
     FillOutlines(wood, branches, 1.0, 0.0, QColor(66, 36, 16));
-    QImage shading = NewLayer();
+    QImage shading = NewLayer(layer);
     FillOutlines(shading, branches, 0.82, 0.1, QColor(112, 66, 32));
     FillOutlines(shading, branches, 0.5, 0.22, QColor(150, 96, 52));
     FillOutlines(shading, branches, 0.16, 0.32, QColor(204, 152, 98));

@@ -119,7 +119,7 @@ ImageControl* Form1::addImage(int number, float left, float top, float width, fl
     auto* image = new ImageControl(this, name);
     place(image, left, top, width, height);
     image->setPicture(
-        LoadPicture(QStringLiteral("Form1_%1.%2").arg(name, number == 1 ? u"jpg" : u"gif")));
+        LoadPicture(*this, QStringLiteral("Form1_%1.%2").arg(name, number == 1 ? u"jpg" : u"gif")));
     image->setVisible(visible);
     m_images.at(std::size_t(number)) = image;
     return image;
