@@ -1,0 +1,46 @@
+// The kind of graphical session the program starts in, and the toolkit
+// platform it runs on there.
+//
+// The windows keep themselves on top and the exit picture slides the main
+// window away; a Wayland compositor allows neither to any program, while the
+// same desktops honour both for X11 programs, shown through XWayland. So in a
+// Wayland session with an X server at hand the program runs on X11, unless the
+// user chose a platform himself. Without any display it says so and ends,
+// rather than letting the toolkit abort.
+//
+// Each platform has its own file; on Windows there is nothing to choose.
+#pragma once
+
+#include <QByteArray>
+
+namespace qelvaran {
+
+// What the environment tells of the session, gathered before the toolkit
+// starts.
+struct SessionFacts {
+    QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it, or empty
+    bool waylandSession = false;   // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland
+    bool x11Reachable = false;     // the X server named by DISPLAY accepts a connection
+    bool waylandReachable = false; // the compositor's socket accepts a connection
+};
+
+struct PlatformChoice {
+    bool displayFound = true;
+    // The toolkit platforms to try in turn (QT_QPA_PLATFORM syntax), or empty
+    // to leave the toolkit's own choice, and the user's, unchanged.
+    QByteArray platforms;
+};
+
+PlatformChoice ChoosePlatform(const SessionFacts& facts);
+
+// Looks at the session and sets the toolkit's platform for it. Called before
+// the application object exists. Returns false when there is no display to
+// open windows on; the message is then on standard error.
+bool SetUpPlatform();
+
+// Called once the application object exists: where the session denies the
+// windows their place on top and their positions, says so once on standard
+// error.
+void ReportSessionLimits();
+
+} // namespace qelvaran

@@ -1,0 +1,19 @@
+// The session on Windows: one desktop, always at hand, and the toolkit's only
+// platform for it.
+#include "session_type.h"
+
+namespace qelvaran {
+
+PlatformChoice ChoosePlatform(const SessionFacts&)
+{
+    return {};
+}
+
+bool SetUpPlatform()
+{
+    return true;
+}
+
+void ReportSessionLimits() {}
+
+} // namespace qelvaran
