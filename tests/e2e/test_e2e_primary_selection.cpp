@@ -150,14 +150,15 @@ void TestE2ePrimarySelection::selectingInBiographyLeavesPrimarySelection()
     auto main = waitForWindow(MainWindowTitle);
     QVERIFY(main);
     const QRect biography = BiographyArea.translated(main->clientArea.topLeft());
+    const QImage empty = x().grab(biography);
     x().click(main->clientArea.topLeft() + FirstListRow);
-    // The biography is shown once the box's pixels settle on a text.
-    QImage shown = x().grab(biography);
+    // The biography is shown once the box's pixels have changed and settled.
+    QImage shown = empty;
     QVERIFY(waitUntil([&] {
         const QImage now = x().grab(biography);
-        const bool settled = now == shown;
+        const bool settled = now == shown && now != empty;
         shown = now;
-        return settled && now.pixel(10, 10) != now.pixel(120, 20);
+        return settled;
     }));
 
     if (doubleClick) {

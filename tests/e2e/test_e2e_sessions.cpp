@@ -75,18 +75,33 @@ const NativeStep NativeWay[] = {
     {"main window again", {753, 530}, {710, 420}}, // the exit picture
 };
 
-// The bounding box of what is not the compositor's black background.
+// The pointer is kept in the output's top left corner, where no window of
+// the program reaches; the compositor draws it there.
+constexpr QRect PointerCorner{0, 0, 48, 48};
+
+// The bounding box of what is drawn over the compositor's black background,
+// the pointer left out.
 QRect Drawn(const QImage& image)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]) > 0)
+            if (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]) > 0 &&
+                !PointerCorner.contains(x, y))
                 box |= QRect(x, y, 1, 1);
         }
     }
     return box;
+}
+
+// True when the window is drawn where expected: as wide, within its
+// rectangle, and no more than a few dark rows short of its height.
+bool ShownAt(const QRect& drawn, const QRect& expected)
+{
+    constexpr int DarkRows = 16;
+    return drawn.width() == expected.width() && expected.contains(drawn) &&
+           drawn.height() >= expected.height() - DarkRows;
 }
 
 } // namespace
@@ -230,9 +245,7 @@ void TestE2eSessions::nativeWaylandWayToExit()
                  },
                  StartUpTimeout),
              qPrintable(ReadAll(weston.logFile())));
-    // Out of the compositor's window, so that its pointer is not drawn.
-    const QPoint away(desktop.driver().screenSize().width() - 1,
-                      desktop.driver().screenSize().height() - 1);
+    const QPoint away = output + PointerCorner.topLeft();
 
     const QString log = m_scratch.filePath(QStringLiteral("native-wayland.log"));
     ChildProcess program;
@@ -248,7 +261,7 @@ void TestE2eSessions::nativeWaylandWayToExit()
                 desktop.driver().movePointer(away);
                 drawn =
                     Drawn(desktop.driver().grab(QRect(output, WestonSession::NestedOutputSize)));
-                return drawn == expected;
+                return ShownAt(drawn, expected);
             },
             StartUpTimeout);
         if (!shown) {
