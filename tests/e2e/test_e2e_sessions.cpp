@@ -50,6 +50,14 @@ int TimesSaid(const QString& output, const QStringList& texts)
     return fewest;
 }
 
+// The environment with NAME=value set, in place of any value it had.
+QStringList WithSetting(QStringList environment, const QString& setting)
+{
+    const QString name = setting.left(setting.indexOf(u'=') + 1);
+    environment.removeIf([&](const QString& entry) { return entry.startsWith(name); });
+    return environment << setting;
+}
+
 // A display number with no server behind it.
 QString UnusedDisplay()
 {
@@ -113,7 +121,8 @@ private slots:
     void noDisplay_data();
     void noDisplay();
     void waylandSessionRunsOnXWayland();
-    void chosenPlatformIsHonoured();
+    void runsNativelyOnWayland_data();
+    void runsNativelyOnWayland();
     void nativeWaylandWayToExit();
 
 private:
@@ -193,11 +202,20 @@ void TestE2eSessions::waylandSessionRunsOnXWayland()
     QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 0);
 }
 
-// The user's choice stands: with QT_QPA_PLATFORM=wayland the program runs on
-// Wayland although XWayland is there, shows nothing through XWayland, and
-// says once what the session does not allow.
-void TestE2eSessions::chosenPlatformIsHonoured()
+void TestE2eSessions::runsNativelyOnWayland_data()
 {
+    QTest::addColumn<QString>("setting");
+    // The user's choice stands, although XWayland is there.
+    QTest::newRow("Wayland chosen") << QStringLiteral("QT_QPA_PLATFORM=wayland");
+    // X11 is preferred only while its server answers.
+    QTest::newRow("X server gone") << QStringLiteral("DISPLAY=") + UnusedDisplay();
+}
+
+// The program runs on Wayland, shows nothing through XWayland, and says once
+// what the session does not allow.
+void TestE2eSessions::runsNativelyOnWayland()
+{
+    QFETCH(QString, setting);
     WestonSession weston;
     QVERIFY2(weston.startHeadlessWithXWayland(), qPrintable(weston.error()));
     std::unique_ptr<XDriver> x;
@@ -205,11 +223,11 @@ void TestE2eSessions::chosenPlatformIsHonoured()
                        StartUpTimeout),
              "XWayland did not accept a connection");
 
-    const QString log = m_scratch.filePath(QStringLiteral("chosen-wayland.log"));
+    const QString log =
+        m_scratch.filePath(QStringLiteral("native-%1.log").arg(QTest::currentDataTag()));
     ChildProcess program;
     QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {},
-                          weston.programEnvironment() << QStringLiteral("QT_QPA_PLATFORM=wayland"),
-                          log));
+                          WithSetting(weston.programEnvironment(), setting), log));
     // The message comes once the toolkit runs on Wayland, before the first
     // window is shown.
     QVERIFY2(waitUntil([&] { return TimesSaid(ReadAll(log), WaylandLimitsMessage) > 0; },
