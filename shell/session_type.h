@@ -11,27 +11,7 @@
 // Each platform has its own file; on Windows there is nothing to choose.
 #pragma once
 
-#include <QByteArray>
-
 namespace qelvaran {
-
-// What the environment tells of the session, gathered before the toolkit
-// starts.
-struct SessionFacts {
-    QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it, or empty
-    bool waylandSession = false;   // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland
-    bool x11Reachable = false;     // the X server named by DISPLAY accepts a connection
-    bool waylandReachable = false; // the compositor's socket accepts a connection
-};
-
-struct PlatformChoice {
-    bool displayFound = true;
-    // The toolkit platforms to try in turn (QT_QPA_PLATFORM syntax), or empty
-    // to leave the toolkit's own choice, and the user's, unchanged.
-    QByteArray platforms;
-};
-
-PlatformChoice ChoosePlatform(const SessionFacts& facts);
 
 // Looks at the session and sets the toolkit's platform for it. Called before
 // the application object exists. Returns false when there is no display to

@@ -4,6 +4,7 @@
 
 #include "product_info.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
@@ -22,6 +23,22 @@ namespace qelvaran {
 namespace {
 
 constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+
+// What the environment tells of the session, gathered before the toolkit
+// starts.
+struct SessionFacts {
+    QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it, or empty
+    bool waylandSession = false;   // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland
+    bool x11Reachable = false;     // the X server named by DISPLAY accepts a connection
+    bool waylandReachable = false; // the compositor's socket accepts a connection
+};
+
+struct PlatformChoice {
+    bool displayFound = true;
+    // The toolkit platforms to try in turn (QT_QPA_PLATFORM syntax), or empty
+    // to leave the toolkit's own choice, and the user's, unchanged.
+    QByteArray platforms;
+};
 
 bool IsX11Platform(const QByteArray& name)
 {
@@ -93,8 +110,6 @@ void WriteToStandardError(const QString& text)
     std::fflush(stderr);
 }
 
-} // namespace
-
 PlatformChoice ChoosePlatform(const SessionFacts& facts)
 {
     if (!facts.chosenPlatform.isEmpty()) {
@@ -120,6 +135,8 @@ PlatformChoice ChoosePlatform(const SessionFacts& facts)
         return {true, QByteArray("wayland")};
     return {false, {}};
 }
+
+} // namespace
 
 bool SetUpPlatform()
 {

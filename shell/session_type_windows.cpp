@@ -4,11 +4,6 @@
 
 namespace qelvaran {
 
-PlatformChoice ChoosePlatform(const SessionFacts&)
-{
-    return {};
-}
-
 bool SetUpPlatform()
 {
     return true;
