@@ -3,6 +3,7 @@
 #include "accessible_controls.h"
 #include "fonts.h"
 #include "product_info.h"
+#include "session_type.h"
 #include "window_lifetime.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ int RunSystem(int argc, char** argv)
     // The program has no command line: not even the toolkit's own options
     // are taken from it.
     Q_UNUSED(argc);
+    // The platform is fixed when the application object is made.
+    if (!SetUpPlatform())
+        return 1;
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
     // The class of every window (WM_CLASS on X11) and the desktop entry the
@@ -43,6 +47,7 @@ int RunSystem(int argc, char** argv)
     QApplication::setDesktopFileName(product::DesktopFileName.toString());
     SetUpToolkit();
     InstallEndRule();
+    ReportSessionLimits();
 
     Show(WindowKind::Start);
     return QApplication::exec();

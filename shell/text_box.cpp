@@ -2,11 +2,13 @@
 
 #include "twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace qelvaran {
 
@@ -120,6 +122,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // Selecting everything is a selection like the mouse's: it stays in the box.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     // The explicit Copy keys that remain (Ctrl+Insert) copy as usual.
     m_copyRequested = event->matches(QKeySequence::Copy);
     QPlainTextEdit::keyPressEvent(event);
@@ -131,23 +139,102 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                    float(event->position().x()) * TwipsPerPixelX(*this),
                    float(event->position().y()) * TwipsPerPixelY(*this));
-    // A press inside the selection would start dragging the text out; it
-    // starts a new selection instead.
-    if (event->button() == Qt::LeftButton && textCursor().hasSelection()) {
-        const int position = cursorForPosition(event->position().toPoint()).position();
-        QTextCursor cursor = textCursor();
-        if (position >= cursor.selectionStart() && position <= cursor.selectionEnd()) {
-            cursor.setPosition(position);
-            setTextCursor(cursor);
-        }
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mousePressEvent(event);
+        return;
     }
-    QPlainTextEdit::mousePressEvent(event);
+    const QPoint position = event->position().toPoint();
+    const bool thirdClick =
+        m_sinceDoubleClick.isValid() &&
+        m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+        (position - m_doubleClickPosition).manhattanLength() < QApplication::startDragDistance();
+    m_sinceDoubleClick.invalidate();
+    if (thirdClick) {
+        startSelection(position, SelectionUnit::Paragraph);
+    } else if (event->modifiers() == Qt::ShiftModifier) {
+        // Extends the selection from its anchor.
+        m_mouseSelecting = true;
+        m_unit = SelectionUnit::Character;
+        m_firstUnit = QTextCursor(document());
+        m_firstUnit.setPosition(textCursor().anchor());
+        extendSelection(position);
+    } else {
+        startSelection(position, SelectionUnit::Character);
+    }
+    event->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    startSelection(event->position().toPoint(), SelectionUnit::Word);
+    m_sinceDoubleClick.start();
+    m_doubleClickPosition = event->position().toPoint();
+    event->accept();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_mouseSelecting && (event->buttons() & Qt::LeftButton))
+        extendSelection(event->position().toPoint());
+    // Dragging past the edge scrolls the text, and the scrolling moves the
+    // selection on through this same handler.
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_mouseSelecting = false;
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+QTextCursor TextBox::unitAt(const QPoint& position) const
+{
+    QTextCursor cursor = cursorForPosition(position);
+    switch (m_unit) {
+    case SelectionUnit::Character:
+        break;
+    case SelectionUnit::Word:
+        cursor.select(QTextCursor::WordUnderCursor);
+        break;
+    case SelectionUnit::Paragraph:
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        break;
+    }
+    return cursor;
+}
+
+void TextBox::startSelection(const QPoint& position, SelectionUnit unit)
+{
+    m_mouseSelecting = true;
+    m_unit = unit;
+    m_firstUnit = unitAt(position);
+    setTextCursor(m_firstUnit);
+}
+
+void TextBox::extendSelection(const QPoint& position)
+{
+    // The selection covers the first unit and the unit reached, anchored at
+    // the first unit's far side.
+    const QTextCursor reached = unitAt(position);
+    const int start = std::min(m_firstUnit.selectionStart(), reached.selectionStart());
+    const int end = std::max(m_firstUnit.selectionEnd(), reached.selectionEnd());
+    const bool backwards = reached.selectionStart() < m_firstUnit.selectionStart();
+    QTextCursor cursor(document());
+    cursor.setPosition(backwards ? end : start);
+    cursor.setPosition(backwards ? start : end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const
 {
-    // Selecting text on X11 would also publish it as the primary selection;
-    // only an explicit Copy key hands the text out.
+    // Only an explicit Copy key hands the text out; nothing else that asks
+    // for it (dragging, should it ever be allowed) gets any.
     if (m_copyRequested)
         return QPlainTextEdit::createMimeDataFromSelection();
     return new QMimeData;

@@ -6,9 +6,16 @@
 // as its character code (Ctrl+C is 3, Ctrl+V is 22); a handler that sets the
 // code to 0 drops the key. Each mouse button press is reported by mouseDown
 // with the button (1 left, 2 right, 4 middle) before the box handles it.
+//
+// The box selects with the mouse itself (by character, by word after a double
+// click, by paragraph after a triple click, Shift extending): selecting hands
+// the text to nobody, and on X11 it leaves the desktop's primary selection
+// with whichever program owns it. Only the explicit Copy keys copy.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <cstdint>
 
 namespace qelvaran {
@@ -44,11 +51,25 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    enum class SelectionUnit { Character, Word, Paragraph };
+    QTextCursor unitAt(const QPoint& position) const;
+    void startSelection(const QPoint& position, SelectionUnit unit);
+    void extendSelection(const QPoint& position);
+
     QString m_text;
     bool m_copyRequested = false;
+    // The mouse selection under way: its unit and the first unit it took.
+    bool m_mouseSelecting = false;
+    SelectionUnit m_unit = SelectionUnit::Character;
+    QTextCursor m_firstUnit;
+    QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPosition;
 };
 
 // The character code a key press produces, or 0 for keys that produce none.

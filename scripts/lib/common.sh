@@ -16,6 +16,8 @@ test_packages=(
   clang-format
   # end-to-end tests on a real display
   xvfb openbox x11-utils xdotool imagemagick libx11-dev libxtst-dev
+  # Wayland sessions (weston with XWayland) and the primary selection
+  weston xwayland qt6-wayland xclip
   # the screen reader's walk: the accessibility bus on a private session bus
   libatspi2.0-dev at-spi2-core dbus
   # installing and packaging: the metadata validators and the Debian package

@@ -239,6 +239,36 @@ std::vector<ClientWindow> XDriver::clientWindows()
     return clients;
 }
 
+std::vector<ClientWindow> XDriver::windowsOfProcess(qint64 pid)
+{
+    // A reparenting window manager puts each client inside a frame: the
+    // clients are the root's children or their children.
+    const auto children = [this](WindowId parent) {
+        Window root = 0;
+        Window parentOfParent = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, parent, &root, &parentOfParent, &list, &count))
+            return std::vector<WindowId>{};
+        const XPointer<Window> owned(list);
+        return std::vector<WindowId>(list, list + count);
+    };
+    std::vector<ClientWindow> found;
+    for (const WindowId topLevel : children(m_root)) {
+        std::vector<WindowId> candidates{topLevel};
+        const std::vector<WindowId> inside = children(topLevel);
+        candidates.insert(candidates.end(), inside.begin(), inside.end());
+        for (const WindowId window : candidates) {
+            const auto owner = windowListProperty(window, "_NET_WM_PID");
+            if (owner.empty() || qint64(owner.front()) != pid)
+                continue;
+            if (auto client = describe(window))
+                found.push_back(std::move(*client));
+        }
+    }
+    return found;
+}
+
 std::vector<WindowId> XDriver::stackingOrder()
 {
     return windowListProperty(m_root, "_NET_CLIENT_LIST_STACKING");
@@ -275,6 +305,37 @@ void XDriver::pressKey(const QString& keysym, const QStringList& modifiers)
     for (auto modifier = modifiers.crbegin(); modifier != modifiers.crend(); ++modifier)
         XTestFakeKeyEvent(m_display, keycode(*modifier), False, CurrentTime);
     XSync(m_display, False);
+}
+
+void XDriver::movePointer(QPoint rootPosition)
+{
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootPosition.x(), rootPosition.y(),
+                         CurrentTime);
+    XSync(m_display, False);
+}
+
+void XDriver::drag(QPoint from, QPoint to)
+{
+    constexpr int Steps = 10;
+    const int screen = DefaultScreen(m_display);
+    XTestFakeMotionEvent(m_display, screen, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+    for (int step = 1; step <= Steps; ++step) {
+        const QPoint at = from + (to - from) * step / Steps;
+        // A pause between the moves, as a hand makes: the toolkit may fold
+        // moves that arrive together into one.
+        usleep(20'000);
+        XTestFakeMotionEvent(m_display, screen, at.x(), at.y(), CurrentTime);
+        XSync(m_display, False);
+    }
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+WindowId XDriver::selectionOwner(const char* selection)
+{
+    return XGetSelectionOwner(m_display, atom(selection));
 }
 
 QImage XDriver::grab(const QRect& rootRectangle)

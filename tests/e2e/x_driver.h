@@ -55,6 +55,10 @@ public:
     // they are read are left out.
     std::vector<ClientWindow> clientWindows();
     std::optional<ClientWindow> describe(WindowId window);
+    // The top-level windows of a process (by _NET_WM_PID), found in the
+    // window tree itself rather than through a window manager's lists, and
+    // whether or not they are mapped.
+    std::vector<ClientWindow> windowsOfProcess(qint64 pid);
     // _NET_CLIENT_LIST_STACKING: bottom to top.
     std::vector<WindowId> stackingOrder();
     // _NET_ACTIVE_WINDOW, 0 when no window is active.
@@ -65,6 +69,14 @@ public:
     // ("Control_L").
     void click(QPoint rootPosition, unsigned button = 1);
     void pressKey(const QString& keysym, const QStringList& modifiers = {});
+    // Moves the pointer without clicking.
+    void movePointer(QPoint rootPosition);
+    // Presses the left button at one root position, moves the pointer in a
+    // few steps to another and releases it there.
+    void drag(QPoint from, QPoint to);
+
+    // The window that owns a selection ("PRIMARY", "CLIPBOARD"), 0 for none.
+    WindowId selectionOwner(const char* selection);
 
     // What the screen shows in a rectangle of the root window.
     QImage grab(const QRect& rootRectangle);

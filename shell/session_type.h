@@ -1,0 +1,27 @@
+// The kind of graphical session the program starts in, and the toolkit
+// platform it runs on there.
+//
+// The windows keep themselves on top and the exit picture slides the main
+// window away; a Wayland compositor allows neither to any program, while the
+// same desktops honour both for X11 programs, shown through XWayland. So in a
+// Wayland session with an X server at hand the program runs on X11, unless the
+// user chose a platform himself. Without any display it says so and ends,
+// rather than letting the toolkit abort.
+//
+// Linux has its own file (session_type_linux.cpp); on Windows there is
+// nothing to choose (session_type_qt.cpp).
+#pragma once
+
+namespace qelvaran {
+
+// Looks at the session and sets the toolkit's platform for it. Called before
+// the application object exists. Returns false when there is no display to
+// open windows on; the message is then on standard error.
+bool SetUpPlatform();
+
+// Called once the application object exists: where the session denies the
+// windows their place on top and their positions, says so once on standard
+// error.
+void ReportSessionLimits();
+
+} // namespace qelvaran

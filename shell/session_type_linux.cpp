@@ -1,0 +1,174 @@
+// The session on Linux and other X11 or Wayland desktops: which display
+// servers answer, and the toolkit platform chosen from that.
+#include "session_type.h"
+
+#include "product_info.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+namespace qelvaran {
+
+namespace {
+
+constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+
+// What the environment tells of the session, gathered before the toolkit
+// starts.
+struct SessionFacts {
+    QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it, or empty
+    bool waylandSession = false;   // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland
+    bool x11Reachable = false;     // the X server named by DISPLAY accepts a connection
+    bool waylandReachable = false; // the compositor's socket accepts a connection
+};
+
+struct PlatformChoice {
+    bool displayFound = true;
+    // The toolkit platforms to try in turn (QT_QPA_PLATFORM syntax), or empty
+    // to leave the toolkit's own choice, and the user's, unchanged.
+    QByteArray platforms;
+};
+
+bool IsX11Platform(const QByteArray& name)
+{
+    return name == "xcb";
+}
+
+bool IsWaylandPlatform(const QByteArray& name)
+{
+    return name.startsWith("wayland");
+}
+
+bool X11Reachable()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return false;
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+// The compositor's socket, found as the toolkit's Wayland platform finds it.
+bool WaylandReachable()
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return true;
+    QByteArray path = qgetenv("WAYLAND_DISPLAY");
+    if (path.isEmpty())
+        path = "wayland-0";
+    if (!path.startsWith('/')) {
+        const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+        if (runtimeFolder.isEmpty())
+            return false;
+        path = runtimeFolder + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketDescriptor < 0)
+        return false;
+    const bool reachable =
+        connect(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socketDescriptor);
+    return reachable;
+}
+
+SessionFacts LookAtSession()
+{
+    SessionFacts facts;
+    facts.chosenPlatform = qgetenv(PlatformVariable);
+    facts.waylandSession =
+        !qgetenv("WAYLAND_DISPLAY").isEmpty() || qgetenv("XDG_SESSION_TYPE").toLower() == "wayland";
+    facts.x11Reachable = X11Reachable();
+    facts.waylandReachable = WaylandReachable();
+    return facts;
+}
+
+void WriteToStandardError(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+PlatformChoice ChoosePlatform(const SessionFacts& facts)
+{
+    if (!facts.chosenPlatform.isEmpty()) {
+        // The user's choice stands. Only where every platform it names needs
+        // a display and none of them answers is there nothing to run on.
+        bool needsDisplay = true;
+        bool reachable = false;
+        for (const QByteArray& entry : facts.chosenPlatform.split(';')) {
+            const QByteArray name = entry.split(':').constFirst().trimmed();
+            if (IsX11Platform(name))
+                reachable = reachable || facts.x11Reachable;
+            else if (IsWaylandPlatform(name))
+                reachable = reachable || facts.waylandReachable;
+            else
+                needsDisplay = false;
+        }
+        return {!needsDisplay || reachable, {}};
+    }
+    const bool wayland = facts.waylandSession && facts.waylandReachable;
+    if (facts.x11Reachable)
+        return {true, wayland ? QByteArray("xcb;wayland") : QByteArray("xcb")};
+    if (wayland)
+        return {true, QByteArray("wayland")};
+    return {false, {}};
+}
+
+} // namespace
+
+bool SetUpPlatform()
+{
+    const PlatformChoice choice = ChoosePlatform(LookAtSession());
+    if (!choice.displayFound) {
+        const QString name = product::ApplicationName.toString();
+        WriteToStandardError(
+            name +
+            QStringLiteral(": no graphical display was found, so the program cannot open its "
+                           "windows. Start it from a desktop session: from the applications "
+                           "menu, or from a terminal opened on the desktop.\n") +
+            name +
+            QStringLiteral(u": لم يُعثر على شاشة رسومية، فلا يستطيع البرنامج أن يفتح نوافذه. "
+                           u"شغّله من داخل سطح المكتب: من قائمة التطبيقات، أو من طرفية "
+                           u"مفتوحة على سطح المكتب.\n"));
+        return false;
+    }
+    if (!choice.platforms.isEmpty())
+        qputenv(PlatformVariable, choice.platforms);
+    return true;
+}
+
+void ReportSessionLimits()
+{
+    if (!IsWaylandPlatform(QGuiApplication::platformName().toUtf8()))
+        return;
+    const QString name = product::ApplicationName.toString();
+    WriteToStandardError(
+        name +
+        QStringLiteral(": this Wayland session lets no program keep its windows on top of "
+                       "others or place them on the screen: the windows open where the desktop "
+                       "puts them, and the exit picture cannot slide the window away. Where "
+                       "XWayland runs, the program keeps its windows on top.\n") +
+        name +
+        QStringLiteral(u": جلسة Wayland هذه لا تسمح لأي برنامج بأن يُبقي نوافذه فوق النوافذ "
+                       u"الأخرى ولا بأن يضعها حيث يشاء على الشاشة: تُفتح النوافذ حيث يضعها "
+                       u"سطح المكتب، ولا تستطيع صورة الخروج أن تُزلق النافذة بعيدًا. وحيث يعمل "
+                       u"XWayland يُبقي البرنامج نوافذه فوق غيرها.\n"));
+}
+
+} // namespace qelvaran

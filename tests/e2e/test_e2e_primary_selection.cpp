@@ -1,0 +1,184 @@
+// The biography box and the desktop's primary selection, on a private Xvfb
+// desktop: another program (xclip) owns the primary selection, the user
+// selects in the biography box with the mouse, and the other program's
+// selection stays as it was, its owner and its text.
+#include "desktop_session.h"
+#include "wait.h"
+#include "x_driver.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qelvaran::e2e;
+
+namespace {
+
+const QString StartWindowTitle = QStringLiteral(u"     قبل أى شىء  ");
+const QString IntroductionWindowTitle = QStringLiteral("Form2");
+const QString MainWindowTitle = QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' ');
+
+constexpr QPoint StartEnterButton{80, 68};
+constexpr QPoint IntroductionEnterPicture{263, 494};
+constexpr QPoint FirstListRow{100, 352};
+constexpr QRect BiographyArea{432, 352, 241, 169};
+
+constexpr std::chrono::milliseconds StartUpTimeout{30'000};
+
+const QByteArray OtherProgramsText = "text another program selected";
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestE2ePrimarySelection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void selectingInBiographyLeavesPrimarySelection_data();
+    void selectingInBiographyLeavesPrimarySelection();
+
+private:
+    XDriver& x() { return m_desktop.driver(); }
+    QStringList environment() const;
+    QString primaryText();
+    std::optional<ClientWindow> waitForWindow(const QString& title);
+
+    DesktopSession m_desktop;
+    QString m_xclip;
+    ChildProcess m_owner;
+    ChildProcess m_program;
+};
+
+QStringList TestE2ePrimarySelection::environment() const
+{
+    return m_desktop.programEnvironment();
+}
+
+void TestE2ePrimarySelection::initTestCase()
+{
+    m_xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    QVERIFY2(!m_xclip.isEmpty(), "xclip is not installed (Debian package xclip)");
+    QVERIFY2(m_desktop.start(), qPrintable(m_desktop.error()));
+}
+
+void TestE2ePrimarySelection::cleanup()
+{
+    if (QTest::currentTestFailed())
+        x().grabScreen().save(m_desktop.scratchFile(QStringLiteral("failure.png")));
+    m_program.stop();
+    m_owner.stop();
+}
+
+// The primary selection's text as another program pastes it.
+QString TestE2ePrimarySelection::primaryText()
+{
+    const QString output = m_desktop.scratchFile(QStringLiteral("primary.txt"));
+    QFile::remove(output);
+    ChildProcess reader;
+    if (!reader.start(
+            m_xclip,
+            {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("primary")},
+            environment(), output) ||
+        !waitUntil([&] { return !reader.running(); }))
+        return QStringLiteral("(xclip -o did not finish)");
+    return ReadAll(output);
+}
+
+std::optional<ClientWindow> TestE2ePrimarySelection::waitForWindow(const QString& title)
+{
+    std::optional<ClientWindow> found;
+    const bool shown = waitUntil(
+        [&] {
+            for (const ClientWindow& window : x().clientWindows()) {
+                if (window.pid == m_program.pid() && window.viewable && window.title == title)
+                    found = window;
+            }
+            return found.has_value();
+        },
+        StartUpTimeout);
+    if (!shown || !x().syncWithWindowManager())
+        return std::nullopt;
+    return x().describe(found->id);
+}
+
+void TestE2ePrimarySelection::selectingInBiographyLeavesPrimarySelection_data()
+{
+    // Places in the biography box, in its own pixels.
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("drag over lines") << QPoint(220, 20) << QPoint(40, 90) << false;
+    QTest::newRow("double click on a word") << QPoint(150, 20) << QPoint(150, 20) << true;
+}
+
+void TestE2ePrimarySelection::selectingInBiographyLeavesPrimarySelection()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, doubleClick);
+
+    const QString text = m_desktop.scratchFile(QStringLiteral("selected.txt"));
+    {
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(OtherProgramsText);
+    }
+    // In the foreground (-quiet): it serves the selection until it is ended.
+    QVERIFY(m_owner.start(m_xclip,
+                          {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                           QStringLiteral("primary"), QStringLiteral("-i"), text},
+                          environment(), m_desktop.scratchFile(QStringLiteral("xclip.log"))));
+    WindowId owner = 0;
+    QVERIFY(waitUntil([&] { return (owner = x().selectionOwner("PRIMARY")) != 0; }));
+    QCOMPARE(primaryText(), QString::fromUtf8(OtherProgramsText));
+
+    QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, environment()));
+    auto start = waitForWindow(StartWindowTitle);
+    QVERIFY(start);
+    x().click(start->clientArea.topLeft() + StartEnterButton);
+    auto introduction = waitForWindow(IntroductionWindowTitle);
+    QVERIFY(introduction);
+    x().click(introduction->clientArea.topLeft() + IntroductionEnterPicture);
+    auto main = waitForWindow(MainWindowTitle);
+    QVERIFY(main);
+    const QRect biography = BiographyArea.translated(main->clientArea.topLeft());
+    const QImage empty = x().grab(biography);
+    x().click(main->clientArea.topLeft() + FirstListRow);
+    // The biography is shown once the box's pixels have changed and settled.
+    QImage shown = empty;
+    QVERIFY(waitUntil([&] {
+        const QImage now = x().grab(biography);
+        const bool settled = now == shown && now != empty;
+        shown = now;
+        return settled;
+    }));
+
+    if (doubleClick) {
+        x().click(biography.topLeft() + from);
+        x().click(biography.topLeft() + from);
+    } else {
+        x().drag(biography.topLeft() + from, biography.topLeft() + to);
+    }
+    // The selection shows in the box: it was made.
+    QVERIFY2(waitUntil([&] { return x().grab(biography) != shown; }),
+             "the mouse selected nothing in the biography box");
+    // A box that takes the selection does so as the button is released:
+    // the owner is watched for a while after.
+    const bool taken = waitUntil([&] { return x().selectionOwner("PRIMARY") != owner; },
+                                 std::chrono::milliseconds(2'000));
+    QVERIFY2(!taken, "the biography box took the primary selection");
+    QCOMPARE(x().selectionOwner("PRIMARY"), owner);
+    QCOMPARE(primaryText(), QString::fromUtf8(OtherProgramsText));
+    QVERIFY(m_owner.running());
+}
+
+QTEST_GUILESS_MAIN(TestE2ePrimarySelection)
+#include "test_e2e_primary_selection.moc"

@@ -1,0 +1,313 @@
+// The real program in each kind of Linux session: a Wayland session with
+// XWayland (weston, headless), where it runs on X11; a Wayland session
+// without XWayland (weston shown on a private Xvfb display, so that the test
+// can give it input), where it runs natively and the user's way through the
+// windows still ends the program; and no display at all.
+#include "desktop_session.h"
+#include "wait.h"
+#include "weston_session.h"
+#include "x_driver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qelvaran::e2e;
+
+namespace {
+
+const QString StartWindowTitle = QStringLiteral(u"     قبل أى شىء  ");
+
+// What the program says on standard error, in both languages.
+const QStringList NoDisplayMessage{QStringLiteral("no graphical display was found"),
+                                   QStringLiteral(u"لم يُعثر على شاشة رسومية")};
+const QStringList WaylandLimitsMessage{
+    QStringLiteral("this Wayland session lets no program keep its windows on top"),
+    QStringLiteral(u"جلسة Wayland هذه لا تسمح لأي برنامج بأن يُبقي نوافذه فوق")};
+
+// Without a display the program ends at once; this bounds a hang only.
+constexpr std::chrono::milliseconds NoDisplayTimeout{10'000};
+constexpr std::chrono::milliseconds StartUpTimeout{30'000};
+// The slide takes its steps as the compositor answers; this bounds a hang.
+constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The number of times each of the texts occurs, the smallest.
+int TimesSaid(const QString& output, const QStringList& texts)
+{
+    int fewest = INT_MAX;
+    for (const QString& text : texts)
+        fewest = std::min(fewest, int(output.count(text)));
+    return fewest;
+}
+
+// The environment with NAME=value set, in place of any value it had.
+QStringList WithSetting(QStringList environment, const QString& setting)
+{
+    const QString name = setting.left(setting.indexOf(u'=') + 1);
+    environment.removeIf([&](const QString& entry) { return entry.startsWith(name); });
+    return environment << setting;
+}
+
+// A display number with no server behind it.
+QString UnusedDisplay()
+{
+    for (int number = 500;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
+// A window of the program on the nested compositor's output: its size, and
+// where to click in it to go on.
+struct NativeStep {
+    const char* name;
+    QSize size;
+    QPoint click;
+};
+const NativeStep NativeWay[] = {
+    {"start window", {157, 88}, {80, 68}},
+    {"introduction window", {545, 530}, {263, 494}},
+    {"main window", {753, 530}, {122, 312}}, // the information picture
+    {"information window", {379, 156}, {190, 78}},
+    {"main window again", {753, 530}, {710, 420}}, // the exit picture
+};
+
+// The pointer is kept in the output's top left corner, where no window of
+// the program reaches; the compositor draws it there.
+constexpr QRect PointerCorner{0, 0, 48, 48};
+
+// The bounding box of what is drawn over the compositor's black background,
+// the pointer left out.
+QRect Drawn(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]) > 0 &&
+                !PointerCorner.contains(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// True when the window is drawn where expected: as wide, within its
+// rectangle, and no more than a few dark rows short of its height.
+bool ShownAt(const QRect& drawn, const QRect& expected)
+{
+    constexpr int DarkRows = 16;
+    return drawn.width() == expected.width() && expected.contains(drawn) &&
+           drawn.height() >= expected.height() - DarkRows;
+}
+
+} // namespace
+
+class TestE2eSessions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noDisplay_data();
+    void noDisplay();
+    void waylandSessionRunsOnXWayland();
+    void runsNativelyOnWayland_data();
+    void runsNativelyOnWayland();
+    void nativeWaylandWayToExit();
+
+private:
+    QTemporaryDir m_scratch;
+};
+
+void TestE2eSessions::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("nothing set") << QStringList{};
+    QTest::newRow("Wayland session, no compositor")
+        << QStringList{QStringLiteral("XDG_SESSION_TYPE=wayland")};
+    QTest::newRow("DISPLAY without a server")
+        << QStringList{QStringLiteral("DISPLAY=") + UnusedDisplay()};
+    QTest::newRow("X11 chosen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("Wayland then X11 chosen") << QStringList{
+        QStringLiteral("QT_QPA_PLATFORM=wayland;xcb"), QStringLiteral("WAYLAND_DISPLAY=wayland-7")};
+}
+
+// Started from a console or over ssh without forwarding: one message in both
+// languages, status 1, no abort.
+void TestE2eSessions::noDisplay()
+{
+    QFETCH(QStringList, environment);
+    QVERIFY(m_scratch.isValid());
+    const QTemporaryDir runtime; // no compositor's socket in it
+    QVERIFY(runtime.isValid());
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    environment << QStringLiteral("PATH=") + system.value(QStringLiteral("PATH"))
+                << QStringLiteral("HOME=") + system.value(QStringLiteral("HOME"))
+                << QStringLiteral("LC_ALL=C.UTF-8")
+                << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+    const QString log =
+        m_scratch.filePath(QStringLiteral("no-display-%1.log").arg(QTest::currentDataTag()));
+
+    ChildProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {}, environment, log));
+    QVERIFY2(waitUntil([&] { return !program.running(); }, NoDisplayTimeout),
+             "the program went on without a display");
+    qInfo("Ended after %lld ms: %s", clock.elapsed(), qPrintable(program.howItEnded()));
+    const QString output = ReadAll(log);
+    QVERIFY2(program.howItEnded() == QStringLiteral("exited with 1"),
+             qPrintable(program.howItEnded() + u'\n' + output));
+    QCOMPARE(TimesSaid(output, NoDisplayMessage), 1);
+    QVERIFY2(!output.contains(QStringLiteral("Reinstalling")), qPrintable(output));
+}
+
+// A Wayland session with XWayland and nothing chosen: the start window is an
+// X11 window on XWayland's display, and the program says nothing of Wayland.
+void TestE2eSessions::waylandSessionRunsOnXWayland()
+{
+    WestonSession weston;
+    QVERIFY2(weston.startHeadlessWithXWayland(), qPrintable(weston.error()));
+    std::unique_ptr<XDriver> x;
+    QVERIFY2(waitUntil([&] { return (x = XDriver::connect(weston.xwaylandDisplay())) != nullptr; },
+                       StartUpTimeout),
+             "XWayland did not accept a connection");
+
+    const QString log = m_scratch.filePath(QStringLiteral("xwayland.log"));
+    ChildProcess program;
+    QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {}, weston.programEnvironment(), log));
+    std::vector<ClientWindow> windows;
+    const bool shown = waitUntil(
+        [&] {
+            windows = x->windowsOfProcess(program.pid());
+            return std::any_of(windows.begin(), windows.end(), [](const ClientWindow& window) {
+                return window.viewable && window.title == StartWindowTitle;
+            });
+        },
+        StartUpTimeout);
+    QVERIFY2(shown,
+             qPrintable(QStringLiteral("no start window on %1 (%2); its output: %3")
+                            .arg(weston.xwaylandDisplay(), program.howItEnded(), ReadAll(log))));
+    QVERIFY(program.running());
+    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 0);
+}
+
+void TestE2eSessions::runsNativelyOnWayland_data()
+{
+    QTest::addColumn<QString>("setting");
+    // The user's choice stands, although XWayland is there.
+    QTest::newRow("Wayland chosen") << QStringLiteral("QT_QPA_PLATFORM=wayland");
+    // X11 is preferred only while its server answers.
+    QTest::newRow("X server gone") << QStringLiteral("DISPLAY=") + UnusedDisplay();
+}
+
+// The program runs on Wayland, shows nothing through XWayland, and says once
+// what the session does not allow.
+void TestE2eSessions::runsNativelyOnWayland()
+{
+    QFETCH(QString, setting);
+    WestonSession weston;
+    QVERIFY2(weston.startHeadlessWithXWayland(), qPrintable(weston.error()));
+    std::unique_ptr<XDriver> x;
+    QVERIFY2(waitUntil([&] { return (x = XDriver::connect(weston.xwaylandDisplay())) != nullptr; },
+                       StartUpTimeout),
+             "XWayland did not accept a connection");
+
+    const QString log =
+        m_scratch.filePath(QStringLiteral("native-%1.log").arg(QTest::currentDataTag()));
+    ChildProcess program;
+    QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {},
+                          WithSetting(weston.programEnvironment(), setting), log));
+    // The message comes once the toolkit runs on Wayland, before the first
+    // window is shown.
+    QVERIFY2(waitUntil([&] { return TimesSaid(ReadAll(log), WaylandLimitsMessage) > 0; },
+                       StartUpTimeout),
+             qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
+    // Time for a window to reach the X display, were it shown there.
+    QTest::qWait(1000);
+    QVERIFY2(program.running(), qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
+    QCOMPARE(int(x->windowsOfProcess(program.pid()).size()), 0);
+    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 1);
+}
+
+// A Wayland session without XWayland: the program runs natively; clicked
+// through from the start window to the exit, it ends with status 0.
+void TestE2eSessions::nativeWaylandWayToExit()
+{
+    DesktopSession desktop;
+    QVERIFY2(desktop.start(), qPrintable(desktop.error()));
+    WestonSession weston;
+    QVERIFY2(weston.startNested(desktop.displayName()), qPrintable(weston.error()));
+    // The compositor's output is its window on the X display.
+    QPoint output;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     for (const ClientWindow& window : desktop.driver().clientWindows()) {
+                         if (window.viewable &&
+                             window.clientArea.size() == WestonSession::NestedOutputSize) {
+                             output = window.clientArea.topLeft();
+                             return true;
+                         }
+                     }
+                     return false;
+                 },
+                 StartUpTimeout),
+             qPrintable(ReadAll(weston.logFile())));
+    const QPoint away = output + PointerCorner.topLeft();
+
+    const QString log = m_scratch.filePath(QStringLiteral("native-wayland.log"));
+    ChildProcess program;
+    QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {}, weston.programEnvironment(), log));
+    for (const NativeStep& step : NativeWay) {
+        // The kiosk shell centres each window on the output.
+        const QPoint place((WestonSession::NestedOutputSize.width() - step.size.width()) / 2,
+                           (WestonSession::NestedOutputSize.height() - step.size.height()) / 2);
+        const QRect expected(place, step.size);
+        QRect drawn;
+        const bool shown = waitUntil(
+            [&] {
+                desktop.driver().movePointer(away);
+                drawn =
+                    Drawn(desktop.driver().grab(QRect(output, WestonSession::NestedOutputSize)));
+                return ShownAt(drawn, expected);
+            },
+            StartUpTimeout);
+        if (!shown) {
+            desktop.driver().grabScreen().save(m_scratch.filePath(QStringLiteral("native.png")));
+            QFAIL(qPrintable(QStringLiteral("the %1 did not show at %2,%3 %4x%5 (drawn: %6,%7 "
+                                            "%8x%9; %10); its output: %11")
+                                 .arg(QLatin1String(step.name))
+                                 .arg(expected.x())
+                                 .arg(expected.y())
+                                 .arg(expected.width())
+                                 .arg(expected.height())
+                                 .arg(drawn.x())
+                                 .arg(drawn.y())
+                                 .arg(drawn.width())
+                                 .arg(drawn.height())
+                                 .arg(program.howItEnded(), ReadAll(log))));
+        }
+        desktop.driver().click(output + place + step.click);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(waitUntil([&] { return !program.running(); }, SlideOutTimeout),
+             "the slide did not end the program");
+    qInfo("The exit picture ended the program %lld ms after the click: %s", clock.elapsed(),
+          qPrintable(program.howItEnded()));
+    QVERIFY2(program.exitedWithZero(), qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
+    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 1);
+}
+
+QTEST_GUILESS_MAIN(TestE2eSessions)
+#include "test_e2e_sessions.moc"
