@@ -23,6 +23,11 @@ inline constexpr char DesignFontFamily[] = "MS Sans Serif";
 // The face the design font is shown in.
 inline constexpr char DesignFace[] = "Lateef";
 
+// Makes the design face available where the system does not have it: built
+// into the program on Windows (fonts_embedded.cpp), the system's own elsewhere
+// (fonts_system.cpp). Call once after the application object exists.
+void InstallApplicationFonts();
+
 // Registers the mapping; call once after the application object exists.
 void InstallFontSubstitutes();
 

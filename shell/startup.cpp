@@ -24,6 +24,7 @@ constexpr int PixmapCacheKiB = 1024;
 void SetUpToolkit()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallApplicationFonts();
     InstallFontSubstitutes();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
     InstallAccessibleControls();

@@ -2,8 +2,8 @@
 # the program (the folder the installer puts under Program Files and the zip
 # holds): Qt's Core, Gui and Widgets, the Windows platform plugin, the style
 # plugin, the image plugins of the pictures (GIF, JPEG and ICO; BMP is read by
-# Qt Gui itself), the MinGW runtime, the faces the program shows its text in,
-# and the licences. Nothing else: tests/wine checks the imports of every file.
+# Qt Gui itself), the MinGW runtime and the licences; the design face is built
+# into the program. Nothing else: tests/wine checks the imports of every file.
 
 # The installer and the zip take the program stripped of its debugging
 # information, by MinGW's own strip.
@@ -46,6 +46,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Qelvaran
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME Qt-GPL-3.0.txt)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/Qt-SOURCE.txt DESTINATION licenses)
+# The design face built into the program: SIL's Lateef, Open Font License.
+install(FILES /usr/share/doc/fonts-sil-lateef/copyright DESTINATION licenses
+  RENAME Lateef-OFL.txt)
 
 # The installer and the portable zip, from the install tree:
 #   cmake --build <build> --target qelvaran_windows_packages

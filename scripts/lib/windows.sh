@@ -6,7 +6,7 @@ windows_build_dir="$repo_root/build-windows"
 
 windows_packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev
-  wixl wine64 xvfb openbox
+  wixl wine64 xvfb openbox fonts-sil-lateef
 )
 
 # Prints the toolkit's prefix when it is built; fails otherwise.
