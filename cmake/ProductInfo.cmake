@@ -37,13 +37,14 @@ unset(_qelvaran_minor_digits)
 
 # The Windows installer: the upgrade code stays the same for every version, so
 # that a new version replaces an old one; the shortcut's component keeps its
-# GUID too. The installer's tables carry Latin text only: Debian's wixl
+# GUID too, and so does the one of the program folder's removal. The installer's tables carry Latin text only: Debian's wixl
 # (msitools 0.101) writes no other characters into them (they come out empty),
 # so the installer names the program and its maker by the program's name, which
 # is also its name in Arabic desktops' menus. The Arabic summary goes into the
 # installer's summary information, which keeps it.
 set(QELVARAN_WINDOWS_UPGRADE_CODE "33E1CB4F-6D3C-4EAB-B586-50CF7EA3E301")
 set(QELVARAN_WINDOWS_SHORTCUT_GUID "8C108DF1-1B01-4685-BAB1-69D3F5EBB56A")
+set(QELVARAN_WINDOWS_FOLDER_GUID "FB6C9878-A46F-4B6B-87A4-8B92E2F15BAD")
 
 # What the program is, for menus, software centres and the package manager.
 set(QELVARAN_SUMMARY "${PROJECT_DESCRIPTION}")

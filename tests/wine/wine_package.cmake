@@ -8,7 +8,7 @@
 #                   missing, nothing extra (plugins are loaded by name, and are
 #                   checked against the expected list)
 #   MODE=uninstall  a silent uninstall; nothing of the program left behind
-#   cmake -DMODE= -DWINE= -DPREFIX= -DMSI= -DZIP= -DPRODUCT= [-DOBJDUMP= -DPLUGINS=]
+#   cmake -DMODE= -DWINE= -DPREFIX= -DMSI= -DZIP= -DPRODUCT= [-DOBJDUMP= -DPLUGINS=a,b,...]
 #         -P wine_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -75,10 +75,11 @@ elseif(MODE STREQUAL "imports")
   file(GLOB_RECURSE binaries RELATIVE ${program_dir} ${program_dir}/*.exe ${program_dir}/*.dll)
   file(GLOB shipped RELATIVE ${program_dir} ${program_dir}/*.dll)
   file(GLOB plugins RELATIVE ${program_dir} ${program_dir}/*/*.dll)
+  string(REPLACE "," ";" expected_plugins "${PLUGINS}")
   list(SORT plugins)
-  list(SORT PLUGINS)
-  if(NOT plugins STREQUAL PLUGINS)
-    message(FATAL_ERROR "Plugins shipped: ${plugins}; expected: ${PLUGINS}")
+  list(SORT expected_plugins)
+  if(NOT plugins STREQUAL expected_plugins)
+    message(FATAL_ERROR "Plugins shipped: ${plugins}; expected: ${expected_plugins}")
   endif()
   string(TOLOWER "${shipped}" shipped_lower)
   set(imported)
@@ -96,6 +97,11 @@ elseif(MODE STREQUAL "imports")
       string(TOLOWER "${library}" library_lower)
       list(APPEND imported ${library_lower})
       if(library_lower IN_LIST shipped_lower)
+        continue()
+      endif()
+      # API sets (Windows 8 and later) are names the system's loader maps to
+      # its own libraries; there is no file of that name.
+      if(library_lower MATCHES "^(api|ext)-ms-win-")
         continue()
       endif()
       if(NOT EXISTS "${PREFIX}/drive_c/windows/system32/${library_lower}")
