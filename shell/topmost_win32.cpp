@@ -6,8 +6,15 @@ namespace qelvaran {
 
 void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy)
 {
-    SetWindowPos(static_cast<HWND>(windowHandle), HWND_TOPMOST, x, y, cx, cy,
-                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    const auto window = static_cast<HWND>(windowHandle);
+    // Every window of the program is one of its main windows, framed or not:
+    // on the taskbar, and a window the window manager handles (a frameless
+    // window without this mark is left unmanaged where Windows programs run
+    // under another window manager, and so outside its always-on-top band).
+    const LONG_PTR extendedStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (!(extendedStyle & WS_EX_APPWINDOW))
+        SetWindowLongPtrW(window, GWL_EXSTYLE, extendedStyle | WS_EX_APPWINDOW);
+    SetWindowPos(window, HWND_TOPMOST, x, y, cx, cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 } // namespace qelvaran
