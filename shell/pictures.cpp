@@ -39,8 +39,7 @@ QPixmap LoadDenseTwin(const QString& fileName, qreal devicePixelRatio)
         twin = twin.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QPixmap picture = QPixmap::fromImage(std::move(twin));
-    picture.setDevicePixelRatio(qFuzzyCompare(devicePixelRatio, TwinRatio) ? TwinRatio
-                                                                           : devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }
 
