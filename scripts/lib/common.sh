@@ -1,30 +1,14 @@
-# Shared by scripts/run and scripts/test: installs what is missing from
-# Debian's packages and builds the program into one build folder.
+# Shared by the scripts: where things are, installing what is missing from
+# Debian's packages, configuring and building.
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build_dir="$repo_root/build"
+source "$repo_root/scripts/lib/packages.sh"
 
-# What building and running the program need.
-run_packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
-  fonts-sil-lateef fonts-noto-core fonts-noto-ui-core
-)
-
-# What the tests need besides.
-test_packages=(
-  clang-format
-  # end-to-end tests on a real display
-  xvfb openbox x11-utils xdotool imagemagick libx11-dev libxtst-dev
-  # Wayland sessions (weston with XWayland) and the primary selection
-  weston xwayland qt6-wayland xclip
-  # the screen reader's walk: the accessibility bus on a private session bus
-  libatspi2.0-dev at-spi2-core dbus
-  # installing and packaging: the metadata validators and the Debian package
-  desktop-file-utils appstream dpkg-dev file
-  # the Windows resources and Win32 call, checked with MinGW's tools and headers
-  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
-)
+say() { printf '%s\n' "$*" >&2; }
+fail() {
+  say "$*"
+  exit 1
+}
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -36,6 +20,8 @@ as_root() {
   fi
 }
 
+# Installs the packages that are not installed yet: as root, through sudo, or
+# (with neither) names them and the command to run as root, and fails.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -43,43 +29,54 @@ ensure_packages() {
       || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  # One package once, in the order first named.
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
   if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
     cat >&2 <<MESSAGE
 These Debian packages are needed and not installed:
   ${missing[*]}
-Installing them needs root, and sudo is not available here. As root, run:
-  apt-get update && apt-get install --no-install-recommends ${missing[*]}
-(for example through 'su -c'), then run this script again.
+Installing them needs root, and sudo is not available here. Run, with the root password:
+  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
+then run this script again.
 MESSAGE
     exit 1
   fi
-  echo "Installing: ${missing[*]}"
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  say "Installing: ${missing[*]}"
+  as_root apt-get update -qq || fail "apt-get update failed"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" || fail "Installing ${missing[*]} failed"
 }
 
-# Configures (showing notices and warnings, not the routine status lines) and
-# builds; further arguments go to the configure step.
-configure_and_build() {
-  local generator=()
-  [ -f "$build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S "$repo_root" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    --log-level=NOTICE "$@"
-  cmake --build "$build_dir" --parallel "$(nproc)"
+# Configures a build folder (showing notices and warnings, not the routine
+# status lines): configure BUILD_DIR [cmake options...]
+configure() {
+  local dir=$1 generator=()
+  shift
+  [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$repo_root" -B "$dir" "${generator[@]}" --log-level=NOTICE "$@"
 }
 
 # Fails, listing the files, when a C++ file of the project is not in the
-# format of .clang-format.
+# format of .clang-format. The files are the ones git knows; when git cannot
+# list them, that is a failure too, never an empty list that passes.
 check_format() {
-  local unformatted=() file
-  cd "$repo_root"
+  local files unformatted=() file
+  command -v git >/dev/null 2>&1 || fail "The format check needs git (Debian package git)."
+  command -v clang-format >/dev/null 2>&1 \
+    || fail "The format check needs clang-format (Debian package clang-format)."
+  if ! files=$(git -C "$repo_root" ls-files -- '*.cpp' '*.h' 2>&1); then
+    say "The format check cannot list the project's files: git ls-files failed in $repo_root:"
+    say "$files"
+    fail "(Run the tests from a git checkout owned by the user who runs them.)"
+  fi
+  [ -n "$files" ] || fail "The format check found no C++ files in $repo_root."
   while IFS= read -r file; do
-    clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-  done < <(git ls-files '*.cpp' '*.h')
-  cd - >/dev/null
+    clang-format --dry-run --Werror "$repo_root/$file" >/dev/null 2>&1 || unformatted+=("$file")
+  done <<<"$files"
   if [ ${#unformatted[@]} -gt 0 ]; then
-    echo "These files are not in the project's format (run clang-format -i on them):" >&2
+    say "These files are not in the project's format (run clang-format -i on them):"
     printf '  %s\n' "${unformatted[@]}" >&2
+    say "($(clang-format --version))"
     return 1
   fi
 }

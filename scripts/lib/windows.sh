@@ -1,25 +1,37 @@
-# The Windows stage of scripts/test: the program cross-built with MinGW against
-# the toolkit that packaging/windows/build-toolkit.sh keeps in its cache, its
-# installer and zip built, and both tried under Wine.
+# The Windows program: cross-built with MinGW against the toolkit that
+# packaging/windows/build-toolkit.sh keeps in its cache (restored from an
+# archive in QELVARAN_TOOLKIT_ARCHIVES, or built), with its installer and zip.
+# Used by scripts/windows and by scripts/test's Windows stage.
 
 windows_build_dir="$repo_root/build-windows"
+toolkit_script="$repo_root/packaging/windows/build-toolkit.sh"
 
-windows_packages=(
-  g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev
-  wixl wine64 xvfb openbox fonts-sil-lateef
-)
-
-# Prints the toolkit's prefix when it is built; fails otherwise.
+# Prints the toolkit's folder when it is there (restoring it from an archive
+# of its key when there is one); fails, saying why, otherwise.
 windows_toolkit() {
-  "$repo_root/packaging/windows/build-toolkit.sh" --path 2>/dev/null
+  "$toolkit_script" --path | tail -n 1
+  [ "${PIPESTATUS[0]}" -eq 0 ]
 }
 
+# Prints the toolkit's folder, building it first when it is missing.
+windows_toolkit_or_build() {
+  local prefix
+  prefix=$("$toolkit_script" | tail -n 1)
+  [ -f "$prefix/.complete" ] || fail "The Windows toolkit could not be made"
+  echo "$prefix"
+}
+
+# build_windows_program TOOLKIT [cmake options...]
 build_windows_program() {
-  local toolkit=$1 generator=()
+  local toolkit=$1
+  shift
+  ensure_packages "${windows_packages[@]}"
+  local generator=()
   [ -f "$windows_build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
+  # The toolchain file of this checkout, whichever checkout built the toolkit.
   "$toolkit/bin/qt-cmake" -S "$repo_root" -B "$windows_build_dir" "${generator[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF \
-    -DQELVARAN_WARNINGS_AS_ERRORS=ON --log-level=NOTICE
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF --log-level=NOTICE "$@"
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }

@@ -1,0 +1,44 @@
+# The Debian packages each stage needs, in one place: scripts/run installs the
+# first list, scripts/test adds the second and, for its Windows stage, the
+# third; scripts/windows and the toolkit script take theirs from here too.
+
+# Building and running the program.
+run_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  fonts-sil-lateef fonts-noto-core fonts-noto-ui-core
+)
+
+# What the tests need besides.
+test_packages=(
+  # the list of the project's files and the format check (clang-format 14)
+  git clang-format
+  # end-to-end tests on a real display
+  xvfb openbox libx11-dev libxtst-dev
+  # Wayland sessions (weston with XWayland) and the primary selection
+  weston xwayland qt6-wayland xclip
+  # the screen reader's walk: the accessibility bus on a private session bus
+  libatspi2.0-dev at-spi2-core dbus
+  # installing and packaging: the metadata validators, the Debian package and lintian
+  desktop-file-utils appstream dpkg-dev file lintian
+  # the Windows resources and Win32 call, checked with MinGW's tools and headers
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
+)
+
+# Building the Windows toolkit from Debian's Qt source (build-toolkit.sh).
+toolkit_packages=(
+  cmake ninja-build g++ dpkg-dev xz-utils debian-archive-keyring
+  g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+)
+
+# Building the Windows program and its installer against the toolkit.
+windows_packages=(
+  cmake ninja-build dpkg-dev xz-utils
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+  wixl fonts-sil-lateef
+)
+
+# Trying the Windows program under Wine on a display of the tests' own.
+wine_packages=(
+  wine64 binutils-mingw-w64-x86-64 xvfb openbox
+)
