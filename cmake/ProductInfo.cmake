@@ -10,6 +10,8 @@ set(QELVARAN_INTERNAL_NAME "${QELVARAN_PRODUCT_NAME}")
 # the icons' file names, and the AppStream component id.
 set(QELVARAN_APP_ID "app.qelvaran.Qelvaran")
 set(QELVARAN_RELEASE_DATE "2026-12-12")
+# Who answers for the packages: the project's own address, not a person's.
+set(QELVARAN_MAINTAINER "Qelvaran developers <developers@qelvaran.app>")
 
 # The executable: lower case where file names are, the product name on Windows.
 set(QELVARAN_UNIX_EXECUTABLE_NAME "qelvaran")

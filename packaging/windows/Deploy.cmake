@@ -45,7 +45,24 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Qelvaran-MIT.txt)
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME Qt-GPL-3.0.txt)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/Qt-SOURCE.txt DESTINATION licenses)
+# Where Qt's source comes from: the Qt version of the toolkit the program is
+# built against, and the Debian release of the machine that builds it, whose
+# qt6-base source the toolkit is built from.
+file(STRINGS /etc/os-release os_release REGEX "^(VERSION_ID|VERSION_CODENAME)=")
+set(QELVARAN_DEBIAN_RELEASE "")
+foreach(line IN LISTS os_release)
+  if(line MATCHES "^VERSION_ID=\"?([^\"]*)")
+    string(PREPEND QELVARAN_DEBIAN_RELEASE "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^VERSION_CODENAME=\"?([^\"]*)")
+    string(APPEND QELVARAN_DEBIAN_RELEASE " (\"${CMAKE_MATCH_1}\")")
+  endif()
+endforeach()
+if(NOT QELVARAN_DEBIAN_RELEASE MATCHES "^[0-9]")
+  message(FATAL_ERROR "The Debian release is not in /etc/os-release: the Windows build is made on Debian")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Qt-SOURCE.txt.in
+  ${CMAKE_CURRENT_BINARY_DIR}/windows/Qt-SOURCE.txt @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/windows/Qt-SOURCE.txt DESTINATION licenses)
 # The design face built into the program: SIL's Lateef, Open Font License.
 install(FILES /usr/share/doc/fonts-sil-lateef/copyright DESTINATION licenses
   RENAME Lateef-OFL.txt)

@@ -49,7 +49,7 @@ if [ "$mode" != path ]; then
 fi
 
 # The Qt version is the one the Linux program builds against.
-qt_package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) \
+qt_package_version=$(dpkg-query -W -f='${Version}' "qt6-base-dev:$native_architecture" 2>/dev/null) \
   || fail "qt6-base-dev is not installed: the toolkit's Qt version is the version of that package."
 qt_version=${qt_package_version%%[+~-]*}
 

@@ -20,13 +20,25 @@ as_root() {
   fi
 }
 
+native_architecture=$(dpkg --print-architecture)
+
+# Whether a package is installed: for the machine's own architecture unless
+# the name gives another one (PACKAGE:ARCH), so that a package installed only
+# for another architecture does not count.
+package_installed() {
+  local wanted=$1
+  [[ $wanted == *:* ]] || wanted="$wanted $wanted:$native_architecture"
+  dpkg-query -W -f='${binary:Package} ${Status}\n' "${1%%:*}" 2>/dev/null \
+    | awk -v wanted=" $wanted " '$2 " " $3 " " $4 == "install ok installed" && index(wanted, " " $1 " ")' \
+    | grep -q .
+}
+
 # Installs the packages that are not installed yet: as root, through sudo, or
 # (with neither) names them and the command to run as root, and fails.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-      || missing+=("$package")
+    package_installed "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   # One package once, in the order first named.

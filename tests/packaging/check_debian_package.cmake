@@ -1,9 +1,9 @@
 # Builds the Debian package with CPack and checks its control fields and its
 # contents: the libraries found by dpkg-shlibdeps and the run-time packages
 # among the dependencies, and the installed files under /usr with the usual
-# owners and modes.
+# owners and modes; and lintian's verdict.
 #
-#   cmake -DCPACK=... -DBUILD_DIR=... -DWORK_DIR=... -DPACKAGE=... -DVERSION=...
+#   cmake -DCPACK=... -DLINTIAN=... -DBUILD_DIR=... -DWORK_DIR=... -DPACKAGE=... -DVERSION=...
 #         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... -P check_debian_package.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_layout.cmake)
@@ -32,6 +32,16 @@ set(deb ${WORK_DIR}/${PACKAGE}_${VERSION}_${architecture}.deb)
 if(NOT EXISTS ${deb})
   file(GLOB made ${WORK_DIR}/*.deb)
   message(FATAL_ERROR "No ${deb}; CPack made: ${made}")
+endif()
+
+# Debian's own checks: no error and no warning.
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is not installed (Debian package lintian)")
+endif()
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-level ">=warning" ${deb}
+  OUTPUT_VARIABLE lintian_output ERROR_VARIABLE lintian_errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian finds fault with ${deb}:\n${lintian_output}${lintian_errors}")
 endif()
 
 check_field(${deb} Package ${PACKAGE})

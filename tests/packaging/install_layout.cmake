@@ -7,6 +7,9 @@ function(qelvaran_installed_files out)
   set(files
     bin/${EXECUTABLE}
     share/applications/${APP_ID}.desktop
+    share/doc/${EXECUTABLE}/changelog.gz
+    share/doc/${EXECUTABLE}/copyright
+    share/man/man1/${EXECUTABLE}.1.gz
     share/metainfo/${APP_ID}.metainfo.xml)
   foreach(size IN LISTS sizes)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
