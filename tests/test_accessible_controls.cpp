@@ -111,6 +111,8 @@ private slots:
     void listRowsAreChosenThroughTheirAction();
     void listRowToggleIsCtrlAndAClick();
     void introductionTextReadsWhole();
+    void listBoxAndWindowsAreNamed_data();
+    void listBoxAndWindowsAreNamed();
 };
 
 void TestAccessibleControls::initTestCase()
@@ -371,6 +373,55 @@ void TestAccessibleControls::introductionTextReadsWhole()
     for (std::u16string_view line : IntroductionLines)
         lines.append(toQString(line));
     QCOMPARE(whole.split(u'\n'), lines);
+}
+
+void TestAccessibleControls::listBoxAndWindowsAreNamed_data()
+{
+    QTest::addColumn<WindowKind>("window");
+    QTest::addColumn<QString>("control"); // empty for the window itself
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // a window's, which the name leaves alone
+
+    QTest::newRow("list") << WindowKind::Main << QStringLiteral("List1")
+                          << QStringLiteral(u"قائمة الأنبياء") << QString();
+    QTest::newRow("biography box") << WindowKind::Main << QStringLiteral("Text1")
+                                   << QStringLiteral(u"سيرة النبي") << QString();
+    QTest::newRow("introduction window")
+        << WindowKind::Introduction << QString() << QStringLiteral(u"مقدمة البرنامج") << "Form2";
+    QTest::newRow("information window")
+        << WindowKind::Information << QString() << QStringLiteral(u"معلومات البرنامج") << "Form3";
+}
+
+void TestAccessibleControls::listBoxAndWindowsAreNamed()
+{
+    QFETCH(WindowKind, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    Show(window);
+    Form* form = LoadedWindow(window);
+    QAccessibleInterface* described =
+        Describe(control.isEmpty() ? form : ControlIn(window, control));
+    QVERIFY(described && described->isValid());
+    QCOMPARE(described->text(QAccessible::Name), name);
+
+    if (control.isEmpty()) {
+        QCOMPARE(form->windowTitle(), caption);
+        // Found where a screen reader looks for windows: among the
+        // application's children, under this name.
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QStringList shown;
+        for (int index = 0; index < application->childCount(); ++index) {
+            QAccessibleInterface* child = application->child(index);
+            if (child && !child->state().invisible)
+                shown.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(shown, QStringList{name});
+    } else {
+        QAccessibleInterface* parent = described->parent();
+        QVERIFY(parent && parent->indexOfChild(described) >= 0);
+    }
 }
 
 QTEST_MAIN(TestAccessibleControls)

@@ -7,10 +7,12 @@
 #include "twips.h"
 #include "window_set.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace qelvaran;
@@ -35,6 +37,10 @@ public:
 
 constexpr float DesignFontSize = 13.5f;
 
+// Where the list keys start from, besides a chosen row.
+constexpr int NothingChosen = -1;
+constexpr int NothingChosenScrolledToTheEnd = -2; // the list's scroll bar at its end
+
 // The characters of a text other than spaces, in order of their codes.
 QString LettersOf(const QString& text)
 {
@@ -42,6 +48,18 @@ QString LettersOf(const QString& text)
     letters.remove(u' ');
     std::sort(letters.begin(), letters.end());
     return letters;
+}
+
+// Gives the list the keyboard focus as a user does: the window active, then
+// Tab from the biography box, which comes first in the tab order.
+void TabIntoTheList()
+{
+    Form* window = MainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    Text1()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Text1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(List1()));
 }
 
 // The part of a drawn text that carries ink, without the spaces at its ends.
@@ -84,6 +102,9 @@ private slots:
     void chooseByClick_data();
     void chooseByClick();
     void chooseByArrowKeys();
+    void listKeys_data();
+    void listKeys();
+    void tabIntoTheListChoosesNothing();
     void fontSteps_data();
     void fontSteps();
     void fontSizeSurvivesChoices();
@@ -367,6 +388,119 @@ void TestMainWindow::chooseByArrowKeys()
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(VisibleMarkers(), QList<int>{26});
     QVERIFY(!Image(2)->isVisible());
+}
+
+void TestMainWindow::listKeys_data()
+{
+    QTest::addColumn<int>("start"); // the row chosen before, or none
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("row");   // the row chosen afterwards ...
+    QTest::addColumn<int>("pages"); // ... moved by this many pages of the view
+    QTest::addColumn<int>("runs");  // how often the choice replaced the biography
+
+    const int none = NothingChosen;
+    const int noneScrolledToTheEnd = NothingChosenScrolledToTheEnd;
+    const int last = 24;
+    QTest::newRow("nothing, Home") << none << Qt::Key_Home << 0 << 0 << 1;
+    QTest::newRow("nothing, End") << none << Qt::Key_End << last << 0 << 1;
+    QTest::newRow("nothing, Page Up") << none << Qt::Key_PageUp << 0 << 0 << 1;
+    QTest::newRow("nothing, Page Down") << none << Qt::Key_PageDown << 0 << 1 << 1;
+    QTest::newRow("nothing, Up") << none << Qt::Key_Up << 0 << 0 << 1;
+    QTest::newRow("nothing, Down") << none << Qt::Key_Down << 0 << 0 << 1;
+    QTest::newRow("nothing, scrolled, Page Up")
+        << noneScrolledToTheEnd << Qt::Key_PageUp << last << -1 << 1;
+    QTest::newRow("nothing, scrolled, Page Down")
+        << noneScrolledToTheEnd << Qt::Key_PageDown << last << 0 << 1;
+    QTest::newRow("nothing, scrolled, Home") << noneScrolledToTheEnd << Qt::Key_Home << 0 << 0 << 1;
+
+    QTest::newRow("first, Home") << 0 << Qt::Key_Home << 0 << 0 << 0;
+    QTest::newRow("first, End") << 0 << Qt::Key_End << last << 0 << 1;
+    QTest::newRow("first, Page Up") << 0 << Qt::Key_PageUp << 0 << 0 << 0;
+    QTest::newRow("first, Page Down") << 0 << Qt::Key_PageDown << 0 << 1 << 1;
+    QTest::newRow("first, Up") << 0 << Qt::Key_Up << 0 << 0 << 0;
+    QTest::newRow("first, Down") << 0 << Qt::Key_Down << 1 << 0 << 1;
+
+    QTest::newRow("middle, Home") << 12 << Qt::Key_Home << 0 << 0 << 1;
+    QTest::newRow("middle, End") << 12 << Qt::Key_End << last << 0 << 1;
+    QTest::newRow("middle, Page Up") << 12 << Qt::Key_PageUp << 12 << -1 << 1;
+    QTest::newRow("middle, Page Down") << 12 << Qt::Key_PageDown << 12 << 1 << 1;
+    QTest::newRow("middle, Up") << 12 << Qt::Key_Up << 11 << 0 << 1;
+    QTest::newRow("middle, Down") << 12 << Qt::Key_Down << 13 << 0 << 1;
+
+    QTest::newRow("last, Home") << last << Qt::Key_Home << 0 << 0 << 1;
+    QTest::newRow("last, End") << last << Qt::Key_End << last << 0 << 0;
+    QTest::newRow("last, Page Up") << last << Qt::Key_PageUp << last << -1 << 1;
+    QTest::newRow("last, Page Down") << last << Qt::Key_PageDown << last << 0 << 0;
+    QTest::newRow("last, Up") << last << Qt::Key_Up << 23 << 0 << 1;
+    QTest::newRow("last, Down") << last << Qt::Key_Down << last << 0 << 0;
+}
+
+// A key pressed in the list chooses as a click on the row would: the row's
+// biography in the box, its flower lit, the font pictures out; a key that
+// stays on the chosen row changes nothing, as a click on it does not.
+void TestMainWindow::listKeys()
+{
+    QFETCH(int, start);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, row);
+    QFETCH(int, pages);
+    QFETCH(int, runs);
+
+    ListBox* list = List1();
+    TextBox* text = Text1();
+    // Every run of the click handler with a row puts that row's biography in
+    // the box again, even the same one: the box's text changes once a run.
+    QSignalSpy replaced(text, &QPlainTextEdit::textChanged);
+    TabIntoTheList();
+    if (QTest::currentTestFailed())
+        return;
+    if (start >= 0) {
+        ClickRow(start);
+        QCOMPARE(replaced.count(), 1);
+        replaced.clear();
+    } else if (start == NothingChosenScrolledToTheEnd) {
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(list->item(0))));
+    }
+    QCOMPARE(list->listIndex(), std::max(start, NothingChosen));
+
+    // A page of the view is the rows it shows whole, less one.
+    const QRect view = list->viewport()->rect();
+    const int rowsInView = view.height() / list->visualItemRect(list->item(0)).height();
+    QVERIFY2(rowsInView >= 3 && rowsInView <= 12, qPrintable(QString::number(rowsInView)));
+    const int expected = row + pages * (rowsInView - 1);
+
+    QTest::keyClick(list, key);
+    QCOMPARE(list->listIndex(), expected);
+    QCOMPARE(replaced.count(), runs);
+    const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(expected));
+    QCOMPARE(text->text(), toQString(entry.Biography));
+    QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
+    QVERIFY(!Image(2)->isVisible() && Image(3)->isVisible() && Image(4)->isVisible());
+    // The chosen row is in view, whole.
+    QVERIFY(view.contains(list->visualItemRect(list->item(expected))));
+}
+
+void TestMainWindow::tabIntoTheListChoosesNothing()
+{
+    QSignalSpy replaced(Text1(), &QPlainTextEdit::textChanged);
+    TabIntoTheList();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(List1()->listIndex(), -1);
+    QCOMPARE(replaced.count(), 0);
+    QCOMPARE(Text1()->text(), QStringLiteral(" \r\n"));
+    QVERIFY(VisibleMarkers().isEmpty());
+    QVERIFY(Image(2)->isVisible() && !Image(3)->isVisible() && !Image(4)->isVisible());
+
+    // Round the tab order and back into the list: still nothing.
+    QTest::keyClick(List1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    QTest::keyClick(Text1(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(List1()));
+    QCOMPARE(List1()->listIndex(), -1);
+    QCOMPARE(replaced.count(), 0);
+    QVERIFY(Image(2)->isVisible());
 }
 
 void TestMainWindow::fontSteps_data()

@@ -15,6 +15,9 @@ Form2::Form2()
     : Form(WindowKind::Introduction, Frame::None, 1860, 165, 8175, 7950)
 {
     setWindowTitle(QStringLiteral("Form2"));
+    // The caption is never shown, having no title bar; a screen reader says
+    // what the window is.
+    setAccessibleName(QStringLiteral(u"مقدمة البرنامج"));
     SetColors(*this, SystemColor::Window, SystemColor::WindowText);
     setAutoFillBackground(true);
 

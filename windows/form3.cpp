@@ -10,6 +10,9 @@ Form3::Form3()
     : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
 {
     setWindowTitle(QStringLiteral("Form3"));
+    // The caption is never shown, having no title bar; a screen reader says
+    // what the window is.
+    setAccessibleName(QStringLiteral(u"معلومات البرنامج"));
 
     // Built from the bottom up. Image1, a copy of the banner, stands wholly
     // above the client area and is never seen.

@@ -41,6 +41,11 @@ const QString InformationName = QStringLiteral(u"معلومات");
 const QString ExitName = QStringLiteral(u"خروج");
 const QString BannerName = QStringLiteral(u"العودة إلى النافذة الرئيسية");
 const QString TreeName = QStringLiteral(u"شجرة الأنبياء");
+const QString ListName = QStringLiteral(u"قائمة الأنبياء");
+const QString BiographyName = QStringLiteral(u"سيرة النبي");
+const QString IntroductionWindowName = QStringLiteral(u"مقدمة البرنامج");
+const QString InformationWindowName = QStringLiteral(u"معلومات البرنامج");
+const QString List = QStringLiteral("list");
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
@@ -103,6 +108,12 @@ private:
                                     std::chrono::milliseconds timeout = DefaultTimeout);
     // The showing text box whose lines are these, once it shows them.
     AccessibleObject waitForText(const QStringList& lines);
+    // The program's windows on show, as the bus lists them under the
+    // application.
+    QList<AccessibleObject> shownWindows() const;
+    // The one window on show once it is the one with this name, else null.
+    AccessibleObject waitForOnlyWindow(const QString& name);
+    QString shownWindowNames() const;
     // The names of the lit flowers on the tree.
     QStringList visibleMarkers() const;
     // Notes what the bus shows of a control, for the test's report.
@@ -195,6 +206,38 @@ AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
     return found;
 }
 
+QList<AccessibleObject> TestE2eAccessibility::shownWindows() const
+{
+    QList<AccessibleObject> windows;
+    const int count = m_application.childCount();
+    for (int index = 0; index < count; ++index) {
+        const AccessibleObject window = m_application.child(index);
+        if (window.showing())
+            windows.append(window);
+    }
+    return windows;
+}
+
+AccessibleObject TestE2eAccessibility::waitForOnlyWindow(const QString& name)
+{
+    AccessibleObject found;
+    waitUntil([&] {
+        const QList<AccessibleObject> windows = shownWindows();
+        found = windows.size() == 1 && windows.first().name() == name ? windows.first()
+                                                                      : AccessibleObject();
+        return !found.isNull();
+    });
+    return found;
+}
+
+QString TestE2eAccessibility::shownWindowNames() const
+{
+    QStringList names;
+    for (const AccessibleObject& window : shownWindows())
+        names.append(QStringLiteral("\"%1\"").arg(window.name()));
+    return names.join(QStringLiteral(", "));
+}
+
 QStringList TestE2eAccessibility::visibleMarkers() const
 {
     // Every named picture on show but the tree is a lit flower.
@@ -231,6 +274,10 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY2(!introduction.isNull(), "the introduction text does not read whole");
     QVERIFY(!introduction.enabled());
     note(introduction);
+    // The window has no title bar and says what it is by its name alone.
+    const AccessibleObject introductionWindow = waitForOnlyWindow(IntroductionWindowName);
+    QVERIFY2(!introductionWindow.isNull(), qPrintable(shownWindowNames()));
+    note(introductionWindow);
     const AccessibleObject enterPicture = waitForShowing(PushButton, EnterName);
     QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
     QCOMPARE(enterPicture.actionNames(), QStringList{Press});
@@ -239,8 +286,9 @@ void TestE2eAccessibility::walkTheWholePath()
 
     // The main window, before any choice: the tree, the pictures that act,
     // and the enlarge and shrink pictures hidden and not offered.
-    const AccessibleObject list = waitForShowing(QStringLiteral("list"), QString());
-    QVERIFY2(!list.isNull(), "no list on the bus");
+    const AccessibleObject list = waitForShowing(List, ListName);
+    QVERIFY2(!list.isNull(), "no list of prophets on the bus");
+    note(list);
     QVERIFY(m_application.findShowing(PushButton, EnterName).isNull());
     QCOMPARE(list.childCount(), int(ProphetCount));
     for (const ProphetEntry& entry : ProphetCatalogue)
@@ -272,6 +320,7 @@ void TestE2eAccessibility::walkTheWholePath()
     }
     const AccessibleObject biography =
         waitForText({Text(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
+    QCOMPARE(biography.name(), BiographyName);
     note(biography);
 
     // Enlarge and shrink, now offered. The toolkit tells the size in whole
@@ -295,10 +344,13 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY(information.doAction(Press));
     const AccessibleObject banner = waitForShowing(PushButton, BannerName);
     QVERIFY2(!banner.isNull(), "no credit banner on the bus");
-    QVERIFY(m_application.findShowing(QStringLiteral("list"), QString()).isNull());
+    QVERIFY(m_application.findShowing(List, ListName).isNull());
+    const AccessibleObject informationWindow = waitForOnlyWindow(InformationWindowName);
+    QVERIFY2(!informationWindow.isNull(), qPrintable(shownWindowNames()));
+    note(informationWindow);
     note(banner);
     QVERIFY(banner.doAction(Press));
-    const AccessibleObject freshList = waitForShowing(QStringLiteral("list"), QString());
+    const AccessibleObject freshList = waitForShowing(List, ListName);
     QVERIFY2(!freshList.isNull(), "the main window did not come back");
     QVERIFY(m_application.findShowing(PushButton, EnlargeName).isNull());
     QCOMPARE(visibleMarkers(), QStringList{});

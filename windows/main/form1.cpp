@@ -92,6 +92,7 @@ Form1::Form1()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->viewport()->setCursor(IconCursor(icon));
     Text1->setText(QStringLiteral(" \r\n"));
+    Text1->setAccessibleName(QStringLiteral(u"سيرة النبي"));
 
     List1 = new ListBox(this, QStringLiteral("List1"));
     place(List1, 1080, 5160, 2415, 2460);
@@ -100,6 +101,7 @@ Form1::Form1()
     // The list's background already is the highlight colour; the chosen row
     // stands out in reverse.
     SetSelectionColors(*List1, SystemColor::Menu, SystemColor::Highlight);
+    List1->setAccessibleName(QStringLiteral(u"قائمة الأنبياء"));
 
     setTabOrder(Text1, List1);
 
