@@ -211,7 +211,13 @@ bool DesktopSession::startWindowManager()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratchFile(QStringLiteral("config")));
     m_windowManager.start(manager, {QStringLiteral("--sm-disable")}, environment.toStringList(),
                           scratchFile(QStringLiteral("openbox.log")));
-    if (!waitUntil([this] { return m_driver->windowManagerRunning(); })) {
+    // Openbox names itself before it is ready: a window mapped between that
+    // and its first pass through its event loop is never managed, and a
+    // request sent then is never answered. It is ready once it answers one.
+    if (!waitUntil([this] {
+            return m_driver->windowManagerRunning() &&
+                   m_driver->windowManagerAnswers(std::chrono::milliseconds(250));
+        })) {
         m_error = QStringLiteral("openbox did not take over the display (%1)")
                       .arg(m_windowManager.howItEnded());
         return false;

@@ -186,20 +186,21 @@ bool XDriver::windowManagerRunning()
     return !self.empty() && self.front() == check.front();
 }
 
-bool XDriver::syncWithWindowManager()
+bool XDriver::windowManagerAnswers(std::chrono::milliseconds timeout)
 {
     // The manager answers a frame extents request by setting the property,
-    // after everything that reached it before. The second request follows
-    // the events caused by what the manager itself did before the first.
-    const Atom extents = atom("_NET_FRAME_EXTENTS");
-    for (int round = 0; round < 2; ++round) {
-        XDeleteProperty(m_display, m_syncWindow, extents);
-        sendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
-        if (!waitUntil(
-                [&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); }))
-            return false;
-    }
-    return true;
+    // after everything that reached it before.
+    XDeleteProperty(m_display, m_syncWindow, atom("_NET_FRAME_EXTENTS"));
+    sendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
+    return waitUntil(
+        [&] { return !windowListProperty(m_syncWindow, "_NET_FRAME_EXTENTS").empty(); }, timeout);
+}
+
+bool XDriver::syncWithWindowManager()
+{
+    // The second request follows the events caused by what the manager itself
+    // did before the first.
+    return windowManagerAnswers(DefaultTimeout) && windowManagerAnswers(DefaultTimeout);
 }
 
 std::optional<ClientWindow> XDriver::describe(WindowId window)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ public:
 
     // True once an EWMH window manager has announced itself on the root.
     bool windowManagerRunning();
+    // Whether the window manager answers a request within the timeout: it
+    // has handled everything sent to it before.
+    bool windowManagerAnswers(std::chrono::milliseconds timeout);
     // Returns once the window manager has handled everything sent to it so
     // far, and the events its own requests caused (false if it did not
     // answer in time).
