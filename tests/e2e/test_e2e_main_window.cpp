@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QTest>
 #include <QtMath>
 #include <algorithm>
