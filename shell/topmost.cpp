@@ -8,25 +8,53 @@
 // flags. So the stays-on-top flag is set (Qt then asks for the band itself)
 // and the window shown without activating it. The platform's own call that
 // follows (SetWindowPos on Windows) changes nothing Qt disagrees with: it puts
-// the window at the top of the band once more and at the pixel placement read
-// on entry, and Qt learns the position and size from the window manager like
-// any other move.
+// the window at the top of the band once more and at the placement read on
+// entry, in the same device pixels Qt gave the window itself, and Qt learns
+// the position and size from the window manager like any other move. (Given
+// the toolkit's pixels on a scaled screen, a frameless window would shrink to
+// a fraction of its drawing, with no frame whose limits Qt could enforce.)
 #include "topmost.h"
 
 #include "form.h"
 #include "topmost_native.h"
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace qelvaran {
+
+namespace {
+
+// The screen whose scale the toolkit gives the window: the one it counts the
+// window as on (it moves a window to the screen under its centre).
+const QScreen& ScreenOf(const Form& window)
+{
+    if (const QScreen* screen = window.screen())
+        return *screen;
+    return *QGuiApplication::primaryScreen();
+}
+
+} // namespace
 
 PixelPlacement TopmostPlacement(const Form& window)
 {
+    // Left, Top, Width and Height in the toolkit's pixels, as single-precision
+    // values like the twips they come from.
     const float perPixelX = TwipsPerPixelX(window);
     const float perPixelY = TwipsPerPixelY(window);
-    return {RoundHalfToEven(window.leftTwips() / perPixelX),
-            RoundHalfToEven(window.topTwips() / perPixelY),
-            RoundHalfToEven(window.widthTwips() / perPixelX),
-            RoundHalfToEven(window.heightTwips() / perPixelY)};
+    const float left = window.leftTwips() / perPixelX;
+    const float top = window.topTwips() / perPixelY;
+    const float width = window.widthTwips() / perPixelX;
+    const float height = window.heightTwips() / perPixelY;
+
+    const QScreen& screen = ScreenOf(window);
+    const auto ratio = static_cast<float>(screen.devicePixelRatio());
+    const auto cornerX = static_cast<float>(screen.geometry().x());
+    const auto cornerY = static_cast<float>(screen.geometry().y());
+    return {RoundHalfToEven(cornerX + (left - cornerX) * ratio),
+            RoundHalfToEven(cornerY + (top - cornerY) * ratio), RoundHalfToEven(width * ratio),
+            RoundHalfToEven(height * ratio)};
 }
 
 void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand)

@@ -12,8 +12,16 @@ namespace qelvaran {
 
 class Form;
 
-// The window's current Left, Top, Width and Height in pixels, each rounded
-// half to even, as the window manager is given them.
+// The window's current Left, Top, Width and Height in the pixels of the
+// device, each rounded half to even, as the window manager is given them.
+//
+// The window manager counts in the screen's own pixels. The toolkit's pixels
+// are device-independent: on a screen scaled to 150 % one of them is 1.5 of
+// the screen's, and the toolkit scales each screen about its top-left corner,
+// which stands at the same place in both counts. So a size is multiplied by
+// the ratio of the window's screen, and a position is that screen's corner
+// plus the distance from it multiplied by the ratio; on a second monitor the
+// position is not simply the ratio times the toolkit's.
 struct PixelPlacement {
     std::int32_t x, y, cx, cy;
 };
@@ -25,7 +33,7 @@ PixelPlacement TopmostPlacement(const Form& window);
 void ShowTopmost(Form& window);
 
 // The same, with the window manager's call given: (handle, x, y, cx, cy) in
-// pixels. ShowTopmost(window) passes the platform's own.
+// the device's pixels. ShowTopmost(window) passes the platform's own.
 using NativeTopmostCall = void (*)(void* windowHandle, int x, int y, int cx, int cy);
 void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand);
 

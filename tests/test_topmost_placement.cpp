@@ -1,10 +1,17 @@
 // The placement as every platform runs it, with the window manager's own call
 // (SetWindowPos on Windows) replaced by a recorder: what that call is given,
 // and that Qt counts the window as shown on top when it is made.
+//
+// The test runs on the offscreen platform with the screens of
+// mixed_scale_screens.json, laid out as Windows lays out monitors of
+// different scales in the toolkit's pixels: each screen's top-left corner
+// where it is in the device's pixels, its size divided by its ratio. The
+// window manager's call must get the device's pixels on every one of them.
 #include "form.h"
 #include "topmost.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include <vector>
@@ -47,10 +54,26 @@ class TestTopmostPlacement : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void showTopmost_data();
     void showTopmost();
 };
+
+void TestTopmostPlacement::initTestCase()
+{
+    // Without the screens every row but the first two would stand on the
+    // primary screen and fail there; say why at once.
+    QStringList screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(
+            QStringLiteral("%1 (%2)").arg(screen->name()).arg(screen->devicePixelRatio()));
+    QVERIFY2(QGuiApplication::screens().size() == 5,
+             qPrintable(QStringLiteral("the five screens of mixed_scale_screens.json are not "
+                                       "there (QT_QPA_PLATFORM=offscreen:configfile=...); "
+                                       "screens: ") +
+                        screens.join(QStringLiteral(", "))));
+}
 
 void TestTopmostPlacement::init()
 {
@@ -61,20 +84,65 @@ void TestTopmostPlacement::showTopmost_data()
 {
     QTest::addColumn<int>("frame");
     QTest::addColumn<QRectF>("clientTwips");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("devicePixels"); // x, y, cx, cy given to the window manager
 
-    QTest::newRow("fixed frame") << int(Form::Frame::Fixed) << QRectF(1500, 1200, 6000, 4500);
-    QTest::newRow("no frame") << int(Form::Frame::None) << QRectF(4710, 3360, 2355, 1320);
+    const QString at100 = QStringLiteral("at 100 %");
+    const QString at125 = QStringLiteral("at 125 % to the right");
+    const QString at150 = QStringLiteral("at 150 % further right and lower");
+    const QString at200 = QStringLiteral("at 200 % furthest right");
+    const QString left200 = QStringLiteral("at 200 % to the left");
+    const auto fixed = int(Form::Frame::Fixed);
+    const auto none = int(Form::Frame::None);
+
+    // The offscreen platform's frame is 2 pixels on every side: a framed
+    // window's outer frame starts 2 pixels up and left of its client area.
+    QTest::newRow("fixed frame, 100 %")
+        << fixed << QRectF(1500, 1200, 6000, 4500) << at100 << QRect(98, 78, 404, 304);
+    QTest::newRow("start window, no frame, 100 %")
+        << none << QRectF(4710, 3360, 2355, 1320) << at100 << QRect(314, 224, 157, 88);
+
+    // The introduction window (client area 124, 11, 545 x 530 pixels) placed
+    // the same way from the corner of each scaled screen. On the screen at
+    // 125 % (corner 1280, 0): 1280 + 124 x 1.25, 11 x 1.25 = 13.75,
+    // 545 x 1.25 = 681.25, 530 x 1.25 = 662.5, a half going to the even 662.
+    QTest::newRow("introduction window, 125 %")
+        << none << QRectF(21060, 165, 8175, 7950) << at125 << QRect(1435, 14, 681, 662);
+    // Corner 2816, 180: 2816 + 186, 180 + 16.5 (to the even 196), 817.5 (818), 795.
+    QTest::newRow("introduction window, 150 %")
+        << none << QRectF(44100, 2865, 8175, 7950) << at150 << QRect(3002, 196, 818, 795);
+    // Corner 4736, 0: 4736 + 248, 22, 1090, 1060.
+    QTest::newRow("introduction window, 200 %")
+        << none << QRectF(72900, 165, 8175, 7950) << at200 << QRect(4984, 22, 1090, 1060);
+    // A monitor left of the primary one, corner -3840, 0: -3840 + 248.
+    QTest::newRow("introduction window, 200 %, left of the primary screen")
+        << none << QRectF(-55740, 165, 8175, 7950) << left200 << QRect(-3592, 22, 1090, 1060);
+
+    // The start window at 125 %: 1280 + 392.5 (to the even 392), 280, 196.25, 110.
+    QTest::newRow("start window, 125 %")
+        << none << QRectF(23910, 3360, 2355, 1320) << at125 << QRect(1672, 280, 196, 110);
+    // The information window (219, 264, 379 x 156) at 150 %: 2816 + 328.5
+    // (to the even 328), 180 + 396, 568.5 (568), 234.
+    QTest::newRow("information window, 150 %")
+        << none << QRectF(45525, 6660, 5685, 2340) << at150 << QRect(3144, 576, 568, 234);
+    // The main window (20, 40, 753 x 530) with its frame, from 18, 38 and
+    // 757 x 534 pixels: 2816 + 27, 180 + 57, 1135.5 (to the even 1136), 801.
+    QTest::newRow("main window, fixed frame, 150 %")
+        << fixed << QRectF(42540, 3300, 11295, 7950) << at150 << QRect(2843, 237, 1136, 801);
 }
 
 void TestTopmostPlacement::showTopmost()
 {
     QFETCH(int, frame);
     QFETCH(QRectF, clientTwips);
+    QFETCH(QString, screen);
+    QFETCH(QRect, devicePixels);
 
     PlainForm window(Form::Frame(frame), clientTwips.x(), clientTwips.y(), clientTwips.width(),
                      clientTwips.height());
+    QVERIFY(window.screen());
+    QCOMPARE(window.screen()->name(), screen);
     g_window = &window;
-    const PixelPlacement placement = TopmostPlacement(window);
     const QRect clientArea = window.geometry();
 
     ShowTopmost(window, RecordPlacement);
@@ -83,10 +151,7 @@ void TestTopmostPlacement::showTopmost()
     const PlacementCall& call = g_calls.front();
     QCOMPARE(call.handle, call.handleAtCall);
     QCOMPARE(call.handle, reinterpret_cast<void*>(window.winId()));
-    QCOMPARE(call.x, placement.x);
-    QCOMPARE(call.y, placement.y);
-    QCOMPARE(call.cx, placement.cx);
-    QCOMPARE(call.cy, placement.cy);
+    QCOMPARE(QRect(call.x, call.y, call.cx, call.cy), devicePixels);
     // Qt is in step with what the window manager is told.
     QVERIFY(call.visibleToQt);
     QVERIFY(call.staysOnTop);
@@ -94,6 +159,7 @@ void TestTopmostPlacement::showTopmost()
 
     QVERIFY(window.isVisible());
     QCOMPARE(window.geometry(), clientArea);
+    QCOMPARE(window.screen()->name(), screen);
     QVERIFY(QApplication::activeWindow() != &window);
     g_window = nullptr;
 }

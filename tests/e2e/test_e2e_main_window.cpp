@@ -6,6 +6,13 @@
 // names Wine's loader and QELVARAN_E2E_WINE_PROGRAM the installed
 // Qelvaran.exe (with WINEPREFIX set): Wine shows its windows as X11 windows on
 // the same desktop.
+//
+// The walk runs at any scale of the screen: QELVARAN_E2E_SCALE_PERCENT (100
+// when not set) says how large the program is to draw, such as the display
+// scale of the Wine prefix (Windows' LogPixels: 144 dots per inch is 150), or
+// QT_SCALE_FACTOR given with it to the Linux program. Every place and size
+// below is designed, at 100 %; the test brings it to the screen's pixels, on a
+// desktop as much larger.
 #include "desktop_session.h"
 #include "wait.h"
 #include "x_driver.h"
@@ -13,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -21,11 +29,52 @@ using namespace qelvaran::e2e;
 
 namespace {
 
+int ScalePercentUnderTest()
+{
+    bool given = false;
+    const int percent = qEnvironmentVariableIntValue("QELVARAN_E2E_SCALE_PERCENT", &given);
+    return given ? percent : 100;
+}
+
+const int ScalePercent = ScalePercentUnderTest();
+const qreal Scale = ScalePercent / 100.0;
+
+// A designed point, in the screen's pixels.
+QPoint OnScreen(QPoint designed)
+{
+    return QPoint(qRound(designed.x() * Scale), qRound(designed.y() * Scale));
+}
+
+// The screen's pixels a designed rectangle covers, wholly or in part.
+QRect Covering(const QRect& designed)
+{
+    return QRect(QPoint(qFloor(designed.left() * Scale), qFloor(designed.top() * Scale)),
+                 QPoint(qCeil((designed.right() + 1) * Scale) - 1,
+                        qCeil((designed.bottom() + 1) * Scale) - 1));
+}
+
+// The screen's pixels wholly inside a designed rectangle.
+QRect Within(const QRect& designed)
+{
+    return QRect(QPoint(qCeil(designed.left() * Scale), qCeil(designed.top() * Scale)),
+                 QPoint(qFloor((designed.right() + 1) * Scale) - 1,
+                        qFloor((designed.bottom() + 1) * Scale) - 1));
+}
+
+// A designed size on the screen: where it comes to a half pixel, either
+// neighbour will do (the toolkit rounds one way, the window manager's call
+// half to even).
+bool ScaledSize(const QSize& shown, const QSize& designed)
+{
+    return std::abs(shown.width() - designed.width() * Scale) <= 0.5 &&
+           std::abs(shown.height() - designed.height() * Scale) <= 0.5;
+}
+
 // A window of the program as the window manager sees it.
 struct WindowLook {
     const char* name;
     QString title;
-    QRect designedClientArea; // on the screen, in pixels
+    QRect designedClientArea; // on the screen, in pixels at 100 %
 };
 
 const WindowLook StartWindow{
@@ -43,7 +92,7 @@ const WindowLook InformationWindow{
 constexpr QRect IntroductionTextInside{3, 3, 539, 523};
 constexpr QRect IntroductionEnterPictureArea{216, 464, 94, 60};
 
-// Places to click, in pixels of the client areas.
+// Places to click, in pixels of the client areas at 100 %.
 constexpr QPoint StartEnterButton{80, 68};
 constexpr QPoint IntroductionEnterPicture{263, 494};
 constexpr QPoint InformationPicture{122, 312};
@@ -55,6 +104,8 @@ constexpr QPoint EnlargePicture{628, 320};
 constexpr QPoint ShrinkPicture{527, 322};
 constexpr QRect PlaceholderArea{536, 184, 209, 166};
 constexpr QRect BiographyArea{432, 352, 241, 169};
+// The top of the tree, where no other picture lies while no marker shows.
+constexpr QRect OpenTree{0, 0, 753, 184};
 
 // The first window waits for the toolkit's start, which on a cold font cache
 // and a busy machine takes a while.
@@ -94,14 +145,24 @@ ProgramCommand CommandUnderTest()
 
 // Under Wine a framed window's frame is reckoned by Windows' metrics and
 // drawn by openbox, which differ at the sides: measured, the client area of a
-// framed window stands 4 pixels right of where X11 shows it (openbox's frame
-// under Wine), its size and its top exact.
+// framed window stands 4 pixels right of where X11 shows it at 100 % (5 at
+// 150 %), its size and its top exact.
 constexpr int WineFrameSlack = 4;
+
+// How far a client area may stand from its designed place, in the screen's
+// pixels. At a scale with a fraction, the frame's parts are whole pixels of
+// the toolkit's and the window manager's placement rounds half to even: a
+// pixel either way.
+int PositionSlack(bool underWine)
+{
+    const int rounding = ScalePercent % 100 == 0 ? 0 : 1;
+    return rounding + (underWine ? qCeil(WineFrameSlack * Scale) : 0);
+}
 
 bool PlacedAsDesigned(const QRect& clientArea, const QRect& designed, int slack)
 {
-    const QPoint offset = clientArea.topLeft() - designed.topLeft();
-    return clientArea.size() == designed.size() && std::abs(offset.x()) <= slack &&
+    const QPoint offset = clientArea.topLeft() - OnScreen(designed.topLeft());
+    return ScaledSize(clientArea.size(), designed.size()) && std::abs(offset.x()) <= slack &&
            std::abs(offset.y()) <= slack;
 }
 
@@ -131,7 +192,7 @@ constexpr QRgb RingRed = 0xffff0000;
 constexpr int RingSideCount = 4;
 
 // A plain window standing for another application, over the main window's
-// right part and sticking out to its right.
+// right part and sticking out to its right (on the screen at 100 %).
 const QRect OtherApplicationArea{400, 200, 600, 400};
 const QColor OtherApplicationColour{255, 0, 255};
 constexpr QPoint InBothWindows{600, 300}; // root coordinates
@@ -146,10 +207,11 @@ bool RedAlong(const QImage& image, QPoint from, QPoint step, int count)
     return false;
 }
 
-// How many sides of the rectangle show a ring: pure red on one of its
-// midlines within the quarter nearest that side.
-int RingSides(const QImage& image, const QRect& rectangle)
+// How many sides of the rectangle (designed) show a ring: pure red on one of
+// its midlines within the quarter nearest that side.
+int RingSides(const QImage& image, const QRect& designed)
 {
+    const QRect rectangle = Covering(designed);
     const int middleX = rectangle.center().x();
     const int middleY = rectangle.center().y();
     const int reachX = rectangle.width() / 4;
@@ -221,6 +283,45 @@ QString SlideOutFault(const std::vector<QRect>& trail, const QSize& screen)
     return {};
 }
 
+QImage Asset(const QString& fileName)
+{
+    return QImage(QStringLiteral(QELVARAN_ASSETS_DIR "/") + fileName)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels that differ by more than a few shades in a channel
+// (decoders of JPEG differ by a shade or two), all of them when the sizes do.
+double DifferentShare(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size() || shown.isNull())
+        return 1.0;
+    int different = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            different += std::abs(qRed(a) - qRed(b)) > 4 || std::abs(qGreen(a) - qGreen(b)) > 4 ||
+                                 std::abs(qBlue(a) - qBlue(b)) > 4
+                             ? 1
+                             : 0;
+        }
+    }
+    return double(different) / (shown.width() * shown.height());
+}
+
+// The tree picture in the screen's pixels, made from one of its two drawings:
+// the one of 100 % or its twin of 200 %, as drawn where the scale is theirs,
+// smoothly resampled otherwise.
+QImage TreeOnScreen(const QString& fileName, qreal drawnAt)
+{
+    const QImage drawing = Asset(fileName);
+    if (qFuzzyCompare(drawnAt, Scale))
+        return drawing;
+    const QSize designed = drawing.size() / drawnAt;
+    return drawing.scaled(qRound(designed.width() * Scale), qRound(designed.height() * Scale),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 class TestE2eMainWindow : public QObject {
@@ -236,6 +337,7 @@ private slots:
     void firstWindowIsNotActivated();
     void introductionTextEndsAboveTheEnterPicture();
     void anotherApplicationActivatedLaterStaysBelow();
+    void treeIsDrawnForTheScreen();
     void choosingProphetRingsHisMarker_data();
     void choosingProphetRingsHisMarker();
     void fontPicturesChangeTheBiography();
@@ -250,11 +352,12 @@ private:
     std::optional<ClientWindow>
     waitForOnlyWindow(const WindowLook& look, std::chrono::milliseconds timeout = DefaultTimeout);
     bool reach(const WindowLook& target, ClientWindow& reached);
+    bool waitUntilDrawn(const ClientWindow& main);
     void clickIn(const ClientWindow& window, QPoint clientPoint);
     QImage grabClientArea(const ClientWindow& window, const QRect& part = {});
     QString outputFile(const QString& name) const;
 
-    DesktopSession m_desktop;
+    DesktopSession m_desktop{QSize(qRound(1280 * Scale), qRound(1024 * Scale))};
     const ProgramCommand m_command = CommandUnderTest();
     ChildProcess m_program;
     WindowId m_otherApplication = 0;
@@ -310,7 +413,7 @@ std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLoo
             windows = programWindows();
             return windows.size() == 1 && windows.front().viewable &&
                    windows.front().title == look.title &&
-                   windows.front().clientArea.size() == look.designedClientArea.size();
+                   ScaledSize(windows.front().clientArea.size(), look.designedClientArea.size());
         },
         timeout);
     if (!shown) {
@@ -347,20 +450,42 @@ bool TestE2eMainWindow::reach(const WindowLook& target, ClientWindow& reached)
     return false;
 }
 
-void TestE2eMainWindow::clickIn(const ClientWindow& window, QPoint clientPoint)
+// A new main window has drawn itself once its lid shows (the window is black
+// before; a window is drawn in one go, so the rest shows with it) and its
+// client area is the same in two grabs with the window manager's work done
+// between them.
+bool TestE2eMainWindow::waitUntilDrawn(const ClientWindow& main)
 {
-    x().click(window.clientArea.topLeft() + clientPoint);
+    const QPoint inLid = Covering(PlaceholderArea).topLeft() + OnScreen({100, 80});
+    return waitUntil([&] {
+        const QImage client = grabClientArea(main);
+        return client.pixel(inLid) != qRgb(0, 0, 0) && x().syncWithWindowManager() &&
+               grabClientArea(main) == client;
+    });
 }
 
+// `clientPoint` designed, in the client area at 100 %.
+void TestE2eMainWindow::clickIn(const ClientWindow& window, QPoint clientPoint)
+{
+    x().click(window.clientArea.topLeft() + OnScreen(clientPoint));
+}
+
+// `part` designed, in the client area at 100 %: the screen's pixels it
+// covers inside the client area. The whole client area by default.
 QImage TestE2eMainWindow::grabClientArea(const ClientWindow& window, const QRect& part)
 {
     const QRect client(QPoint(0, 0), window.clientArea.size());
-    return x().grab((part.isNull() ? client : part).translated(window.clientArea.topLeft()));
+    const QRect area = part.isNull() ? client : Covering(part) & client;
+    return x().grab(area.translated(window.clientArea.topLeft()));
 }
 
+// Files of a walk at another scale than 100 % carry it in their names.
 QString TestE2eMainWindow::outputFile(const QString& name) const
 {
-    return QDir(QStringLiteral(QELVARAN_E2E_OUTPUT_DIR)).filePath(name);
+    QString file = name;
+    if (ScalePercent != 100)
+        file.insert(file.lastIndexOf(u'.'), QStringLiteral("-%1").arg(ScalePercent));
+    return QDir(QStringLiteral(QELVARAN_E2E_OUTPUT_DIR)).filePath(file);
 }
 
 void TestE2eMainWindow::windowAppearsAloneInAboveBand_data()
@@ -382,7 +507,7 @@ void TestE2eMainWindow::windowAppearsAloneInAboveBand()
     const bool placed = waitUntil([&] {
         now = x().describe(window.id);
         return now && PlacedAsDesigned(now->clientArea, look.designedClientArea,
-                                       m_command.underWine ? WineFrameSlack : 0);
+                                       PositionSlack(m_command.underWine));
     });
     QVERIFY2(placed, qPrintable(now ? now->describe() : QStringLiteral("the window is gone")));
     QVERIFY2(now->states.contains(QStringLiteral("_NET_WM_STATE_ABOVE")),
@@ -409,14 +534,14 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
 {
     ClientWindow introduction;
     QVERIFY(reach(IntroductionWindow, introduction));
+    const QRect inside = Within(IntroductionTextInside);
+    const QRect enterPicture = Covering(IntroductionEnterPictureArea);
     // The first line is short and centred: the box's corner is its background.
-    const QPoint corner = IntroductionTextInside.topLeft();
+    const QPoint corner = inside.topLeft();
     QImage shot;
     QVERIFY2(waitUntil([&] {
                  shot = grabClientArea(introduction);
-                 const QRect text(IntroductionTextInside.topLeft(),
-                                  QPoint(IntroductionTextInside.right(),
-                                         IntroductionEnterPictureArea.top() - 1));
+                 const QRect text(inside.topLeft(), QPoint(inside.right(), enterPicture.top() - 1));
                  bool drawn = false;
                  for (int y = text.top(); y <= text.bottom() && !drawn; ++y) {
                      for (int x = text.left(); x <= text.right() && !drawn; ++x)
@@ -429,9 +554,9 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
 
     const QRgb background = shot.pixel(corner);
     QStringList marked;
-    for (int y = IntroductionEnterPictureArea.top(); y <= IntroductionTextInside.bottom(); ++y) {
-        for (int x = IntroductionTextInside.left(); x <= IntroductionTextInside.right(); ++x) {
-            if (!IntroductionEnterPictureArea.contains(x, y) && shot.pixel(x, y) != background)
+    for (int y = enterPicture.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!enterPicture.contains(x, y) && shot.pixel(x, y) != background)
                 marked.append(QStringLiteral("%1,%2").arg(x).arg(y));
         }
     }
@@ -446,17 +571,14 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
 {
     ClientWindow main;
     QVERIFY(reach(MainWindow, main));
-    // The main window's part of the patch, once it has drawn itself: the
-    // same in two grabs with the window manager's work done between them.
-    const QRect patch(InBothWindows, QSize(16, 16));
-    QImage mainAlone;
-    QVERIFY(waitUntil([&] {
-        mainAlone = x().grab(patch);
-        return x().syncWithWindowManager() && x().grab(patch) == mainAlone;
-    }));
+    // The main window's part of the patch, once it has drawn itself.
+    QVERIFY2(waitUntilDrawn(main), "the main window did not draw itself");
+    const QRect patch(OnScreen(InBothWindows), QSize(16, 16) * Scale);
+    const QImage mainAlone = x().grab(patch);
 
-    m_otherApplication = x().createPlainWindow(OtherApplicationArea, OtherApplicationColour,
-                                               QStringLiteral("Another application"));
+    m_otherApplication =
+        x().createPlainWindow(Covering(OtherApplicationArea), OtherApplicationColour,
+                              QStringLiteral("Another application"));
     QVERIFY(waitUntil([&] {
         const auto managed = x().stackingOrder();
         const auto other = x().describe(m_otherApplication);
@@ -477,11 +599,46 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
     // The screen agrees: the other window shows where it is alone, and the
     // main window where both are.
     QVERIFY(waitUntil([&] {
-        return x().grab({InOtherWindowOnly, QSize(1, 1)}).pixelColor(0, 0) ==
+        return x().grab({OnScreen(InOtherWindowOnly), QSize(1, 1)}).pixelColor(0, 0) ==
                OtherApplicationColour;
     }));
     QVERIFY2(waitUntil([&] { return x().grab(patch) == mainAlone; }),
              "the other application's window shows where the main window lies over it");
+}
+
+// The tree's open top is drawn for the screen: at 100 % the picture as it
+// is, at 200 % its twin as drawn, in between the twin brought to the
+// screen's pixels; never the picture of 100 % enlarged, which is much
+// further from it than decoders differ.
+void TestE2eMainWindow::treeIsDrawnForTheScreen()
+{
+    ClientWindow main;
+    QVERIFY(reach(MainWindow, main));
+    const QRect open = Covering(OpenTree) & QRect(QPoint(0, 0), main.clientArea.size());
+    const QImage dense = ScalePercent > 100
+                             ? TreeOnScreen(QStringLiteral("Form1_Image1@2x.jpg"), 2.0).copy(open)
+                             : TreeOnScreen(QStringLiteral("Form1_Image1.jpg"), 1.0).copy(open);
+    QImage shown;
+    const bool drawn = waitUntil([&] {
+        shown = grabClientArea(main, OpenTree);
+        return DifferentShare(shown, dense) < 0.01;
+    });
+    QVERIFY2(drawn, qPrintable(QStringLiteral("%1 % of the open tree's pixels differ from the "
+                                              "drawing for %2 %")
+                                   .arg(DifferentShare(shown, dense) * 100)
+                                   .arg(ScalePercent)));
+    qInfo("The open tree at %d %%: %.3f %% of its pixels differ from its drawing", ScalePercent,
+          DifferentShare(shown, dense) * 100);
+    if (ScalePercent > 100) {
+        const QImage enlarged = TreeOnScreen(QStringLiteral("Form1_Image1.jpg"), 1.0).copy(open);
+        qInfo("and %.3f %% from the picture of 100 %% enlarged",
+              DifferentShare(shown, enlarged) * 100);
+        QVERIFY2(DifferentShare(shown, enlarged) > 0.1,
+                 qPrintable(QStringLiteral("the open tree is the picture of 100 % enlarged: "
+                                           "%1 % of its pixels differ from it")
+                                .arg(DifferentShare(shown, enlarged) * 100)));
+    }
+    QVERIFY(shown.save(outputFile(QStringLiteral("e2e-open-tree.png"))));
 }
 
 void TestE2eMainWindow::choosingProphetRingsHisMarker_data()
@@ -554,11 +711,8 @@ void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
     ClientWindow main;
     QVERIFY(reach(MainWindow, main));
     // The lid as a new main window shows it, once the window has drawn itself.
-    QImage lid;
-    QVERIFY(waitUntil([&] {
-        lid = grabClientArea(main, PlaceholderArea);
-        return lid.pixel(100, 80) != qRgb(0, 0, 0) && lid == grabClientArea(main, PlaceholderArea);
-    }));
+    QVERIFY2(waitUntilDrawn(main), "the main window did not draw itself");
+    const QImage lid = grabClientArea(main, PlaceholderArea);
     clickIn(main, FirstListRow);
     QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
     QVERIFY(grabClientArea(main, PlaceholderArea) != lid);

@@ -8,8 +8,14 @@
 #                   missing, nothing extra (plugins are loaded by name, and are
 #                   checked against the expected list)
 #   MODE=uninstall  a silent uninstall; nothing of the program left behind
+#   MODE=scale      a copy of the installed prefix in SCALED_PREFIX, with Windows'
+#                   display scale set to DPI dots per inch (120 is 125 %, 144 is
+#                   150 %, 192 is 200 %): the same installation on a scaled
+#                   screen, in a prefix of its own, without a second prefix
+#                   creation and install (half a minute; the copy takes seconds)
+#   MODE=discard    the scaled copies (SCALED_PREFIX, a list) removed
 #   cmake -DMODE= -DWINE= -DPREFIX= -DMSI= -DZIP= -DPRODUCT= [-DOBJDUMP= -DPLUGINS=a,b,...]
-#         -P wine_package.cmake
+#         [-DSCALED_PREFIX= -DDPI=] -P wine_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{WINEPREFIX} ${PREFIX})
@@ -140,6 +146,52 @@ elseif(MODE STREQUAL "uninstall")
     message(FATAL_ERROR "The uninstall left the registry key HKLM\\Software\\${PRODUCT}")
   endif()
   message(STATUS "Uninstalled: nothing of ${PRODUCT} is left")
+elseif(MODE STREQUAL "scale")
+  # The installed prefix is copied at rest: its server gone, its registry
+  # written out.
+  execute_process(COMMAND ${wineserver} -w TIMEOUT 120)
+  file(REMOVE_RECURSE ${SCALED_PREFIX})
+  # cp keeps the prefix's drive links (z: is the whole file system) as links.
+  execute_process(COMMAND cp -a --reflink=auto ${PREFIX} ${SCALED_PREFIX} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Could not copy ${PREFIX} to ${SCALED_PREFIX}")
+  endif()
+  # The scale goes into the copy's user registry as Windows keeps it
+  # (HKCU\Control Panel\Desktop, LogPixels), written in Wine's registry file
+  # while no server holds the prefix: starting Wine here to set it would cost
+  # seconds of its start-up, and the walk's first start reads the file anyway.
+  set(registry_file ${SCALED_PREFIX}/user.reg)
+  file(READ ${registry_file} registry)
+  string(FIND "${registry}" "\n[Control Panel\\\\Desktop] " header)
+  if(header EQUAL -1)
+    message(FATAL_ERROR "${registry_file} has no key Control Panel\\Desktop")
+  endif()
+  math(EXPR after_header "${header} + 1")
+  string(SUBSTRING "${registry}" ${after_header} -1 key)
+  string(FIND "${key}" "\n\n" key_end)
+  string(SUBSTRING "${key}" 0 ${key_end} key)
+  if(key MATCHES "\n\"LogPixels\"=")
+    message(FATAL_ERROR "The installed prefix has a display scale of its own already")
+  endif()
+  string(FIND "${key}" "\n" header_end)
+  math(EXPR split "${after_header} + ${header_end} + 1")
+  string(SUBSTRING "${registry}" 0 ${split} before)
+  string(SUBSTRING "${registry}" ${split} -1 after)
+  math(EXPR hex "${DPI}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" hex ${hex})
+  string(LENGTH ${hex} digits)
+  while(digits LESS 8)
+    string(PREPEND hex 0)
+    math(EXPR digits "${digits} + 1")
+  endwhile()
+  file(WRITE ${registry_file} "${before}\"LogPixels\"=dword:${hex}\n${after}")
+  if(NOT EXISTS "${SCALED_PREFIX}/drive_c/Program Files/${PRODUCT}")
+    message(FATAL_ERROR "The copy in ${SCALED_PREFIX} has no ${PRODUCT}")
+  endif()
+  message(STATUS "${SCALED_PREFIX}: the installed prefix at ${DPI} dots per inch")
+elseif(MODE STREQUAL "discard")
+  string(REPLACE "," ";" scaled_prefixes "${SCALED_PREFIX}")
+  file(REMOVE_RECURSE ${scaled_prefixes})
 else()
-  message(FATAL_ERROR "MODE must be install or uninstall")
+  message(FATAL_ERROR "MODE must be install, imports, uninstall, scale or discard")
 endif()
