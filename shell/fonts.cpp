@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace qelvaran {
@@ -16,7 +19,26 @@ QStringList ArabicFaces()
             QStringLiteral("Noto Sans Arabic")};
 }
 
+constexpr double DesignFontDensity = 96.0;
+
+// The dots per inch at which the toolkit turns points into logical pixels.
+double FontDensity()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return DesignFontDensity;
+    // Widgets take their density as a whole number.
+    const int density = qRound(screen->logicalDotsPerInchY());
+    return density > 0 ? double(density) : DesignFontDensity;
+}
+
 } // namespace
+
+void InstallApplicationFonts()
+{
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
+}
 
 void InstallFontSubstitutes()
 {
@@ -32,12 +54,23 @@ QFont DesignFont(float pointSize)
     QStringList families = ArabicFaces();
     families.append(QString::fromLatin1(DesignFontFamily));
     font.setFamilies(families);
-    font.setPointSizeF(double(pointSize));
+    font.setPointSizeF(ToolkitPointSize(pointSize));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+double ToolkitPointSize(float designPoints)
+{
+    return double(designPoints) * DesignFontDensity / FontDensity();
+}
+
+float DesignPointSize(double toolkitPoints)
+{
+    // At any density the two ratios undo each other to the float's precision.
+    return float(toolkitPoints * FontDensity() / DesignFontDensity);
 }
 
 } // namespace qelvaran

@@ -100,6 +100,7 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
+    InstallFacesAsTheProgramDoes();
     RegisterWindows();
     SetFormFactory(WindowKind::Information, [] { return std::make_unique<InformationProbe>(); });
 }
@@ -131,7 +132,8 @@ void TestMainWindow::loadState()
     for (const ProphetEntry& entry : ProphetCatalogue)
         QCOMPARE(list->item(entry.Index)->text(), toQString(entry.Label));
     QCOMPARE(list->listIndex(), -1);
-    QCOMPARE(list->font().pointSizeF(), 9.75);
+    // 9.75 points as at 96 dots per inch, whatever the font density.
+    QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
 
     QVERIFY(VisibleMarkers().isEmpty());
     QVERIFY(Image(1)->isVisible());
@@ -273,7 +275,7 @@ void TestMainWindow::stacking()
 void TestMainWindow::everyLabelShowsWhole()
 {
     ListBox* list = List1();
-    QCOMPARE(list->font().pointSizeF(), 9.75);
+    QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
     QCOMPARE(QFontInfo(list->font()).family(), QString::fromLatin1(DesignFace));
     QWidget* viewport = list->viewport();
     const QRectF column(viewport->rect());
@@ -395,11 +397,15 @@ void TestMainWindow::fontSteps()
     for (QChar click : clicks)
         QTest::mouseClick(Image(click == u'e' ? 3 : 4), Qt::LeftButton, {}, QPoint(58, 40));
     QCOMPARE(Text1()->fontSize(), size);
-    // The box really shows its text at that size.
-    QCOMPARE(float(Text1()->font().pointSizeF()), size);
-    // The font may round it to a size it offers.
-    const float shown = float(QFontInfo(Text1()->document()->defaultFont()).pointSizeF());
-    QVERIFY2(qAbs(shown - size) < 0.5f, qPrintable(QString::number(shown)));
+    // The box really shows its text at that size, in pixels as at 96 dots per
+    // inch whatever the font density; the font may round it to a size it
+    // offers.
+    const float pixels = size * 96.0f / 72.0f;
+    for (const QFont& font : {Text1()->font(), Text1()->document()->defaultFont()}) {
+        const int shown = QFontInfo(font).pixelSize();
+        QVERIFY2(qAbs(float(shown) - pixels) < 1.0f,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(shown).arg(double(pixels))));
+    }
 }
 
 void TestMainWindow::fontSizeSurvivesChoices()

@@ -2,11 +2,14 @@
 // and cleared away between tests.
 #pragma once
 
+#include "fonts.h"
 #include "form.h"
 #include "window_lifetime.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QList>
+#include <QtTest>
 #include <array>
 
 namespace qelvaran::testing {
@@ -41,6 +44,18 @@ inline void UnloadAllWindows()
             Unload(*window);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Makes the design face available as the program does at start-up. A run
+// with QELVARAN_TEST_WITHOUT_SYSTEM_FACE set stands for a machine without
+// the face (its FONTCONFIG_FILE hides it): there the system must have none,
+// so that the windows can only show the program's built-in copy.
+inline void InstallFacesAsTheProgramDoes()
+{
+    if (qEnvironmentVariableIsSet("QELVARAN_TEST_WITHOUT_SYSTEM_FACE"))
+        QVERIFY2(!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)),
+                 "the system still offers the design face");
+    InstallApplicationFonts();
 }
 
 } // namespace qelvaran::testing
