@@ -9,9 +9,10 @@ namespace qelvaran {
 
 namespace {
 
-// The design face first. Where it is missing the Noto faces (Debian's
-// fonts-noto-ui-core and fonts-noto-core) still show every text, though
-// larger: the introduction then runs under its Enter picture.
+// The design face first. Should even the built-in copy fail to register, the
+// Noto faces (Debian's fonts-noto-ui-core and fonts-noto-core) still show
+// every text, though larger: the introduction then runs under its Enter
+// picture.
 QStringList ArabicFaces()
 {
     return {QString::fromLatin1(DesignFace), QStringLiteral("Noto Naskh Arabic UI"),
@@ -34,15 +35,12 @@ double FontDensity()
 
 } // namespace
 
-void InstallApplicationFonts()
+void SetUpFonts()
 {
     if (!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)))
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
-}
-
-void InstallFontSubstitutes()
-{
     QFont::insertSubstitutions(QString::fromLatin1(DesignFontFamily), ArabicFaces());
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 QFont DesignFont(float pointSize)

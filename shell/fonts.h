@@ -22,15 +22,16 @@ inline constexpr char DesignFontFamily[] = "MS Sans Serif";
 // The face the design font is shown in.
 inline constexpr char DesignFace[] = "Lateef";
 
-// Makes the design face available to the toolkit: the system's own where it
-// has one (Debian's fonts-sil-lateef, a dependency of the package), else the
-// copy built into the program, for this run only; nothing is installed on the
-// machine. Call once after the application object exists, before the first
-// window.
-void InstallApplicationFonts();
-
-// Registers the mapping; call once after the application object exists.
-void InstallFontSubstitutes();
+// Sets up the program's fonts; call once after the application object exists,
+// before the first window:
+// - the design face: the system's own where it has one (Debian's
+//   fonts-sil-lateef, a dependency of the package), else the copy built into
+//   the program, registered for this run only (nothing is installed);
+// - "MS Sans Serif" mapped to the design face and its stand-ins;
+// - the style's measures (scroll bars, frames, margins) taken at 96 dots per
+//   inch like the program's points (see ToolkitPointSize), so that a font
+//   density without the toolkit's scaling leaves every window its 100 % self.
+void SetUpFonts();
 
 // The design font at a size in points, regular weight, nothing else set.
 QFont DesignFont(float pointSize);

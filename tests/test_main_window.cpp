@@ -100,7 +100,7 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
-    InstallFacesAsTheProgramDoes();
+    SetUpFontsAsTheProgramDoes();
     RegisterWindows();
     SetFormFactory(WindowKind::Information, [] { return std::make_unique<InformationProbe>(); });
 }
@@ -147,6 +147,10 @@ void TestMainWindow::loadState()
     QCOMPARE(text->text(), QStringLiteral(" \r\n"));
     QCOMPARE(text->fontSize(), DesignFontSize);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The text columns inside the frames and beside the scroll bar, as the
+    // window has them at 100 %, whatever the font density.
+    QCOMPARE(text->viewport()->geometry(), QRect(1, 1, 225, 167));
+    QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 159, 162));
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Tab order: the biography box first, then the list.
     QWidget* next = text->nextInFocusChain();

@@ -110,7 +110,7 @@ private slots:
 
 void TestSecondaryWindows::initTestCase()
 {
-    InstallFacesAsTheProgramDoes();
+    SetUpFontsAsTheProgramDoes();
     RegisterWindows();
 }
 
