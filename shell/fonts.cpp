@@ -1,14 +1,18 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace qelvaran {
 
 namespace {
 
-// The design face first. Where it is missing the Noto faces (Debian's
-// fonts-noto-ui-core and fonts-noto-core) still show every text, though
-// larger: the introduction then runs under its Enter picture.
+// The design face first. Should even the built-in copy fail to register, the
+// Noto faces (Debian's fonts-noto-ui-core and fonts-noto-core) still show
+// every text, though larger: the introduction then runs under its Enter
+// picture.
 QStringList ArabicFaces()
 {
     return {QString::fromLatin1(DesignFace), QStringLiteral("Noto Naskh Arabic UI"),
@@ -16,11 +20,27 @@ QStringList ArabicFaces()
             QStringLiteral("Noto Sans Arabic")};
 }
 
+constexpr double DesignFontDensity = 96.0;
+
+// The dots per inch at which the toolkit turns points into logical pixels.
+double FontDensity()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return DesignFontDensity;
+    // Widgets take their density as a whole number.
+    const int density = qRound(screen->logicalDotsPerInchY());
+    return density > 0 ? double(density) : DesignFontDensity;
+}
+
 } // namespace
 
-void InstallFontSubstitutes()
+void SetUpFonts()
 {
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
     QFont::insertSubstitutions(QString::fromLatin1(DesignFontFamily), ArabicFaces());
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 QFont DesignFont(float pointSize)
@@ -32,12 +52,23 @@ QFont DesignFont(float pointSize)
     QStringList families = ArabicFaces();
     families.append(QString::fromLatin1(DesignFontFamily));
     font.setFamilies(families);
-    font.setPointSizeF(double(pointSize));
+    font.setPointSizeF(ToolkitPointSize(pointSize));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+double ToolkitPointSize(float designPoints)
+{
+    return double(designPoints) * DesignFontDensity / FontDensity();
+}
+
+float DesignPointSize(double toolkitPoints)
+{
+    // At any density the two ratios undo each other to the float's precision.
+    return float(toolkitPoints * FontDensity() / DesignFontDensity);
 }
 
 } // namespace qelvaran

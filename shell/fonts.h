@@ -1,8 +1,7 @@
 // The program's fonts are designed as "MS Sans Serif" with the Arabic
-// character set. Every window shows them in one face installed with the
-// program, Lateef (SIL, under the Open Font License, so that it may be
-// embedded in the program where the platform has no package for it), on
-// every platform, so that the windows look the same on every machine.
+// character set. Every window shows them in one face, Lateef (SIL, under the
+// Open Font License, which allows building it into the program), on every
+// platform, so that the windows look the same on every machine.
 //
 // The face was chosen by measuring the introduction's 14 lines in the
 // introduction window's box at 13.5 points (tools/faces measures a face):
@@ -23,15 +22,30 @@ inline constexpr char DesignFontFamily[] = "MS Sans Serif";
 // The face the design font is shown in.
 inline constexpr char DesignFace[] = "Lateef";
 
-// Makes the design face available where the system does not have it: built
-// into the program on Windows (fonts_embedded.cpp), the system's own elsewhere
-// (fonts_system.cpp). Call once after the application object exists.
-void InstallApplicationFonts();
-
-// Registers the mapping; call once after the application object exists.
-void InstallFontSubstitutes();
+// Sets up the program's fonts; call once after the application object exists,
+// before the first window:
+// - the design face: the system's own where it has one (Debian's
+//   fonts-sil-lateef, a dependency of the package), else the copy built into
+//   the program, registered for this run only (nothing is installed);
+// - "MS Sans Serif" mapped to the design face and its stand-ins;
+// - the style's measures (scroll bars, frames, margins) taken at 96 dots per
+//   inch like the program's points (see ToolkitPointSize), so that a font
+//   density without the toolkit's scaling leaves every window its 100 % self.
+void SetUpFonts();
 
 // The design font at a size in points, regular weight, nothing else set.
 QFont DesignFont(float pointSize);
+
+// The program's sizes in points are meant at 96 dots per inch, the density
+// its twips are drawn for (13.5 points are 18 logical pixels), as its windows
+// and pictures are. Where the toolkit converts points at another font density
+// without scaling the windows (QT_FONT_DPI or Xft.dpi with the toolkit's own
+// scaling off, 72 on macOS), text at the same points would outgrow its boxes.
+// So the toolkit is given the points that come out at the design's pixels,
+// and a size read back from the toolkit goes through the same ratio the other
+// way. The density is the primary screen's, the one the toolkit itself
+// resolves fonts with before a window is shown.
+double ToolkitPointSize(float designPoints);
+float DesignPointSize(double toolkitPoints);
 
 } // namespace qelvaran

@@ -1,10 +1,15 @@
 #include "form.h"
 
+#include "image_control.h"
+#include "picture_box.h"
+#include "pictures.h"
 #include "topmost.h"
 #include "twips.h"
 #include "window_lifetime.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace qelvaran {
 
@@ -35,6 +40,14 @@ Form::Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, floa
     // The system window exists from the start (hidden), so that the frame is
     // part of the window's geometry wherever the platform knows it up front.
     create();
+
+    // A screen's scale change reaches its windows as a change of its density.
+    const auto watchScale = [this](QScreen* screen) {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Form::showPicturesForRatio);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScale(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScale);
 }
 
 float Form::leftTwips() const
@@ -97,6 +110,28 @@ void Form::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Unload(*this);
+}
+
+bool Form::event(QEvent* event)
+{
+    // The toolkit tells the window, and then each of its controls, that it
+    // has come to another screen before it paints the window there.
+    bool ratioMayHaveChanged = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    ratioMayHaveChanged = ratioMayHaveChanged || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (ratioMayHaveChanged)
+        showPicturesForRatio();
+    return QWidget::event(event);
+}
+
+void Form::showPicturesForRatio()
+{
+    const qreal ratio = PictureRatio(*this);
+    for (ImageControl* image : findChildren<ImageControl*>())
+        image->showPictureFor(ratio);
+    for (PictureBox* box : findChildren<PictureBox*>())
+        box->showPictureFor(ratio);
 }
 
 void PlaceOnTopKeepingGeometry(Form& window)

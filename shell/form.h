@@ -5,6 +5,11 @@
 // creates it, runs its load handler and destroys it on unload; a Form never
 // deletes or closes itself. Its outer frame is read and written in twips as
 // single-precision values, like every geometry of the program.
+//
+// A window's pictures are decoded for its device pixel ratio (pictures.h).
+// When the ratio changes, because the window has come to another screen or
+// its screen's scale has changed, the window decodes them again for the new
+// ratio, once, before it is painted there; painting never decodes.
 #pragma once
 
 #include "window_kind.h"
@@ -48,8 +53,12 @@ protected:
 
     // Closing through the window manager unloads the window; no handler runs.
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Gives every picture of the window its pixels for the window's device
+    // pixel ratio; a picture already made for it is left as it is.
+    void showPicturesForRatio();
     void resizeFrame(int frameWidthPixels, int frameHeightPixels);
 
     WindowKind m_kind;

@@ -14,22 +14,31 @@ ImageControl::ImageControl(QWidget* window, const QString& name)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ImageControl::setPicture(const QPixmap& picture)
+void ImageControl::setPicture(const Picture& picture)
 {
     m_picture = picture;
     update();
 }
 
+void ImageControl::showPictureFor(qreal devicePixelRatio)
+{
+    if (m_picture.fileName().isEmpty() || m_picture.isFor(devicePixelRatio))
+        return;
+    setPicture(LoadPicture(m_picture.fileName(), devicePixelRatio));
+}
+
 void ImageControl::paintEvent(QPaintEvent* event)
 {
-    if (m_picture.isNull())
+    const QPixmap& pixels = m_picture.pixmap();
+    if (pixels.isNull())
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    // The picture was decoded for the screen's density; only when the window
-    // has since moved to a screen of another density is it scaled here.
+    // The picture was decoded for the window's device pixel ratio, and is
+    // decoded again before the window paints at another one (form.h); should
+    // a paint ever come between, the toolkit scales it smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, pixels);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "left_click.h"
+#include "pictures.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -17,8 +18,10 @@ class ImageControl : public QWidget {
 public:
     ImageControl(QWidget* window, const QString& name);
 
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
+    const QPixmap& picture() const { return m_picture.pixmap(); }
+    // Decodes the picture again if it was made for another device pixel ratio.
+    void showPictureFor(qreal devicePixelRatio);
 
     // True while a handler listens to clicked(): the control then acts on a
     // click, and assistive technology offers it as a button.
@@ -36,7 +39,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    Picture m_picture;
     LeftClick m_click;
 };
 

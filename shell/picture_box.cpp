@@ -17,6 +17,19 @@ PictureBox::PictureBox(QWidget* window, const QString& name)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void PictureBox::setPicture(const Picture& picture)
+{
+    m_picture = picture;
+    setPixmap(picture);
+}
+
+void PictureBox::showPictureFor(qreal devicePixelRatio)
+{
+    if (m_picture.fileName().isEmpty() || m_picture.isFor(devicePixelRatio))
+        return;
+    setPicture(LoadPicture(m_picture.fileName(), devicePixelRatio));
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     m_click.press(*event);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "left_click.h"
+#include "pictures.h"
 
 #include <QLabel>
 
@@ -13,6 +14,10 @@ class PictureBox : public QLabel {
 
 public:
     PictureBox(QWidget* window, const QString& name);
+
+    void setPicture(const Picture& picture);
+    // Decodes the picture again if it was made for another device pixel ratio.
+    void showPictureFor(qreal devicePixelRatio);
 
     // True while a handler listens to clicked(): the box then acts on a
     // click, and assistive technology offers it as a button.
@@ -28,6 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    Picture m_picture;
     LeftClick m_click;
 };
 

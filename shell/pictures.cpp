@@ -1,11 +1,8 @@
 #include "pictures.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 namespace qelvaran {
 
@@ -43,27 +40,41 @@ QPixmap LoadDenseTwin(const QString& fileName, qreal devicePixelRatio)
     return picture;
 }
 
+// The ratio a picture is drawn at on a screen: below 100 % the 1x file as it is.
+qreal DrawnRatio(qreal devicePixelRatio)
+{
+    return devicePixelRatio <= 1.0 ? 1.0 : devicePixelRatio;
+}
+
 constexpr int CursorSize = 32;
 
 } // namespace
 
 qreal PictureRatio(const QWidget& widget)
 {
-    if (const QWindow* window = widget.window()->windowHandle())
-        return window->devicePixelRatio();
-    if (const QScreen* screen = widget.screen())
-        return screen->devicePixelRatio();
-    return 1.0;
+    return widget.window()->devicePixelRatioF();
 }
 
-QPixmap LoadPicture(const QString& fileName, qreal devicePixelRatio)
+Picture::Picture(const QString& fileName, qreal ratio, QPixmap pixmap)
+    : m_fileName(fileName)
+    , m_ratio(ratio)
+    , m_pixmap(std::move(pixmap))
+{}
+
+bool Picture::isFor(qreal devicePixelRatio) const
 {
-    if (devicePixelRatio <= 1.0)
-        return QPixmap(AssetPath(fileName));
-    return LoadDenseTwin(fileName, devicePixelRatio);
+    return !m_pixmap.isNull() && qFuzzyCompare(DrawnRatio(devicePixelRatio), m_ratio);
 }
 
-QPixmap LoadPicture(const QWidget& window, const QString& fileName)
+Picture LoadPicture(const QString& fileName, qreal devicePixelRatio)
+{
+    const qreal ratio = DrawnRatio(devicePixelRatio);
+    if (ratio == 1.0)
+        return Picture(fileName, ratio, QPixmap(AssetPath(fileName)));
+    return Picture(fileName, ratio, LoadDenseTwin(fileName, ratio));
+}
+
+Picture LoadPicture(const QWidget& window, const QString& fileName)
 {
     return LoadPicture(fileName, PictureRatio(window));
 }

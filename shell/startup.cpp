@@ -24,8 +24,7 @@ constexpr int PixmapCacheKiB = 1024;
 void SetUpToolkit()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallApplicationFonts();
-    InstallFontSubstitutes();
+    SetUpFonts();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
     InstallAccessibleControls();
 }

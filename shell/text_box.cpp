@@ -1,5 +1,6 @@
 #include "text_box.h"
 
+#include "fonts.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -79,13 +80,13 @@ void TextBox::setText(const QString& text)
 
 float TextBox::fontSize() const
 {
-    return static_cast<float>(font().pointSizeF());
+    return DesignPointSize(font().pointSizeF());
 }
 
 void TextBox::setFontSize(float points)
 {
     QFont changed = font();
-    changed.setPointSizeF(double(qBound(SmallestFontSize, points, LargestFontSize)));
+    changed.setPointSizeF(ToolkitPointSize(qBound(SmallestFontSize, points, LargestFontSize)));
     setFont(changed);
 }
 

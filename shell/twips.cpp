@@ -10,7 +10,7 @@ namespace qelvaran {
 
 namespace {
 
-constexpr float TwipsPerInch = 1440.0f;
+constexpr float TwipsPerLogicalPixel = 15.0f;
 
 const QScreen* ScreenOf(const QWidget& widget)
 {
@@ -32,14 +32,14 @@ std::int32_t RoundHalfToEven(float value)
     return result;
 }
 
-float TwipsPerPixelX(const QWidget& widget)
+float TwipsPerPixelX(const QWidget& /*widget*/)
 {
-    return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchX());
+    return TwipsPerLogicalPixel;
 }
 
-float TwipsPerPixelY(const QWidget& widget)
+float TwipsPerPixelY(const QWidget& /*widget*/)
 {
-    return TwipsPerInch / static_cast<float>(ScreenOf(widget)->logicalDotsPerInchY());
+    return TwipsPerLogicalPixel;
 }
 
 float ScreenWidthTwips(const QWidget& widget)

@@ -121,6 +121,7 @@ private slots:
 
 void TestMainWindow::initTestCase()
 {
+    SetUpFontsAsTheProgramDoes();
     RegisterWindows();
     SetFormFactory(WindowKind::Information, [] { return std::make_unique<InformationProbe>(); });
 }
@@ -152,7 +153,8 @@ void TestMainWindow::loadState()
     for (const ProphetEntry& entry : ProphetCatalogue)
         QCOMPARE(list->item(entry.Index)->text(), toQString(entry.Label));
     QCOMPARE(list->listIndex(), -1);
-    QCOMPARE(list->font().pointSizeF(), 9.75);
+    // 9.75 points as at 96 dots per inch, whatever the font density.
+    QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
 
     QVERIFY(VisibleMarkers().isEmpty());
     QVERIFY(Image(1)->isVisible());
@@ -166,6 +168,10 @@ void TestMainWindow::loadState()
     QCOMPARE(text->text(), QStringLiteral(" \r\n"));
     QCOMPARE(text->fontSize(), DesignFontSize);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // The text columns inside the frames and beside the scroll bar, as the
+    // window has them at 100 %, whatever the font density.
+    QCOMPARE(text->viewport()->geometry(), QRect(1, 1, 225, 167));
+    QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 159, 162));
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Tab order: the biography box first, then the list.
     QWidget* next = text->nextInFocusChain();
@@ -294,7 +300,7 @@ void TestMainWindow::stacking()
 void TestMainWindow::everyLabelShowsWhole()
 {
     ListBox* list = List1();
-    QCOMPARE(list->font().pointSizeF(), 9.75);
+    QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
     QCOMPARE(QFontInfo(list->font()).family(), QString::fromLatin1(DesignFace));
     QWidget* viewport = list->viewport();
     const QRectF column(viewport->rect());
@@ -529,11 +535,15 @@ void TestMainWindow::fontSteps()
     for (QChar click : clicks)
         QTest::mouseClick(Image(click == u'e' ? 3 : 4), Qt::LeftButton, {}, QPoint(58, 40));
     QCOMPARE(Text1()->fontSize(), size);
-    // The box really shows its text at that size.
-    QCOMPARE(float(Text1()->font().pointSizeF()), size);
-    // The font may round it to a size it offers.
-    const float shown = float(QFontInfo(Text1()->document()->defaultFont()).pointSizeF());
-    QVERIFY2(qAbs(shown - size) < 0.5f, qPrintable(QString::number(shown)));
+    // The box really shows its text at that size, in pixels as at 96 dots per
+    // inch whatever the font density; the font may round it to a size it
+    // offers.
+    const float pixels = size * 96.0f / 72.0f;
+    for (const QFont& font : {Text1()->font(), Text1()->document()->defaultFont()}) {
+        const int shown = QFontInfo(font).pixelSize();
+        QVERIFY2(qAbs(float(shown) - pixels) < 1.0f,
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(shown).arg(double(pixels))));
+    }
 }
 
 void TestMainWindow::fontSizeSurvivesChoices()

@@ -1,19 +1,26 @@
 // Pictures for the screen's density: the 1x file on an ordinary screen, its
 // twin drawn at twice the resolution above that, always covering the same
-// rectangle. The whole test runs on a screen at 200 % (the toolkit's scale
-// factor 2, set before the application starts), where the windows must take
-// the twins.
+// rectangle. The test runs on three screens side by side, given to the
+// offscreen platform before the application starts, as a laptop at 200 %
+// beside monitors at 100 % and 150 %: the windows open on the first, where
+// they must take the twins, and follow the others when they are moved there.
 #include "main_window_fixture.h"
+#include "picture_box.h"
 #include "pictures.h"
 #include "window_lifetime.h"
 #include "window_set.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <map>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
@@ -39,6 +46,133 @@ QImage Pixels(const QPixmap& picture)
     return Normalised(picture.toImage());
 }
 
+// The screens the windows are moved across, by name, and their ratios.
+struct Screen {
+    const char* name;
+    qreal ratio;
+};
+constexpr Screen Laptop{"laptop", 2.0};
+constexpr Screen Monitor{"monitor", 1.0};
+constexpr Screen WideMonitor{"wide monitor", 1.5};
+
+// The platform's screens, side by side: the laptop first (the primary).
+constexpr char ScreenConfiguration[] = R"({
+  "screens": [
+    {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 2.0},
+    {"name": "monitor", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 1.0},
+    {"name": "wide monitor", "x": 2560, "y": 0, "width": 1280, "height": 1024, "dpr": 1.5}
+  ]
+})";
+
+QScreen* ScreenNamed(const char* name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(name))
+            return screen;
+    }
+    return nullptr;
+}
+
+// What a picture shows at a ratio, from the asset files: up to 1 the 1x file,
+// at 2 its twin as drawn, at other ratios the twin smoothly scaled to the
+// screen's pixels.
+QImage ExpectedPixels(const QString& fileName, qreal ratio)
+{
+    if (ratio <= 1.0)
+        return Asset(fileName);
+    const QFileInfo file(fileName);
+    const QString twin = file.completeBaseName() + QStringLiteral("@2x.") +
+                         (file.suffix() == u"jpg" ? QStringLiteral("jpg") : QStringLiteral("png"));
+    if (ratio == 2.0)
+        return Asset(twin);
+    const QSize plain = Asset(fileName).size();
+    const QSize pixels(qRound(plain.width() * ratio), qRound(plain.height() * ratio));
+    return Normalised(QImage(QStringLiteral(":/assets/") + twin)
+                          .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// A control that shows a picture, with the asset it shows.
+struct PictureControl {
+    QWidget* control;
+    QString fileName;
+
+    QPixmap picture() const
+    {
+        if (auto* image = qobject_cast<ImageControl*>(control))
+            return image->picture();
+        return static_cast<QLabel*>(control)->pixmap();
+    }
+};
+
+QList<PictureControl> PictureControls(WindowKind kind)
+{
+    QList<PictureControl> controls;
+    const auto add = [&](const char* name, const QString& fileName) {
+        QWidget* control = FindIn<QWidget>(kind, name);
+        QVERIFY2(control, name);
+        controls.append({control, fileName});
+    };
+    switch (kind) {
+    case WindowKind::Main:
+        add("Image1", QStringLiteral("Form1_Image1.jpg"));
+        for (int number = 2; number <= 31; ++number) {
+            const QByteArray name = "Image" + QByteArray::number(number);
+            add(name.constData(), QStringLiteral("Form1_%1.gif").arg(QLatin1String(name)));
+        }
+        break;
+    case WindowKind::Introduction:
+        add("Picture1", QStringLiteral("Form2_Picture1.gif"));
+        break;
+    case WindowKind::Information:
+        add("Image1", QStringLiteral("Form3_Image1.jpg"));
+        add("Image2", QStringLiteral("Form3_Image2.bmp"));
+        break;
+    case WindowKind::Start:
+        break;
+    }
+    return controls;
+}
+
+// Watches every paint of the picture controls: each must find its picture
+// already made for the ratio it paints at.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QList<PictureControl>& controls)
+        : m_controls(controls)
+    {
+        for (const PictureControl& control : m_controls)
+            control.control->installEventFilter(this);
+    }
+
+    int paints() const { return m_paints; }
+    const QStringList& faults() const { return m_faults; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        for (const PictureControl& control : m_controls) {
+            if (control.control != watched)
+                continue;
+            ++m_paints;
+            const qreal painted = control.control->devicePixelRatioF();
+            const qreal made = control.picture().devicePixelRatio();
+            if (!qFuzzyCompare(painted, made))
+                m_faults.append(QStringLiteral("%1 painted at %2 with a picture for %3")
+                                    .arg(control.control->objectName())
+                                    .arg(painted)
+                                    .arg(made));
+        }
+        return false;
+    }
+
+private:
+    QList<PictureControl> m_controls;
+    int m_paints = 0;
+    QStringList m_faults;
+};
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -51,10 +185,19 @@ private slots:
     void pictureForRatio();
     void mainWindowShowsTwinsOnDenseScreen();
     void informationWindowShowsTwinsOnDenseScreen();
+    void picturesFollowTheWindowToOtherScreens_data();
+    void picturesFollowTheWindowToOtherScreens();
+    void treeShowsTheOtherScreensDrawing();
 };
 
 void TestPictures::initTestCase()
 {
+    // A platform given on the command line replaces the test's own screens.
+    for (const Screen& screen : {Laptop, Monitor, WideMonitor})
+        QVERIFY2(ScreenNamed(screen.name) &&
+                     ScreenNamed(screen.name)->devicePixelRatio() == screen.ratio,
+                 "the test's screens are missing: run it without -platform");
+    QCOMPARE(QGuiApplication::primaryScreen(), ScreenNamed(Laptop.name));
     RegisterWindows();
 }
 
@@ -123,7 +266,7 @@ void TestPictures::pictureForRatio()
     }
 }
 
-// On this 200 % screen the main window's 31 pictures are the twins, each over
+// On the 200 % screen the main window's 31 pictures are the twins, each over
 // the same rectangle as its 1x picture would be.
 void TestPictures::mainWindowShowsTwinsOnDenseScreen()
 {
@@ -156,10 +299,91 @@ void TestPictures::informationWindowShowsTwinsOnDenseScreen()
     QCOMPARE(banner->picture().deviceIndependentSize().toSize(), QSize(380, 156));
 }
 
+void TestPictures::picturesFollowTheWindowToOtherScreens_data()
+{
+    QTest::addColumn<WindowKind>("kind");
+    QTest::newRow("main window") << WindowKind::Main;
+    QTest::newRow("introduction window") << WindowKind::Introduction;
+    QTest::newRow("information window") << WindowKind::Information;
+}
+
+// Moved from screen to screen, a window shows each screen's own pictures,
+// decoded once on its arrival, before it paints there; a move within a
+// screen decodes nothing, and neither does painting.
+void TestPictures::picturesFollowTheWindowToOtherScreens()
+{
+    QFETCH(WindowKind, kind);
+    Show(kind);
+    Form* window = LoadedWindow(kind);
+    QVERIFY(window);
+    const QList<PictureControl> controls = PictureControls(kind);
+    QVERIFY(!controls.isEmpty());
+    PaintWatch watch(controls);
+
+    for (const Screen& screen : {Monitor, WideMonitor, Laptop, Monitor}) {
+        const QString where = QString::fromLatin1(screen.name);
+        QScreen* target = ScreenNamed(screen.name);
+        QVERIFY2(target, qPrintable(where));
+        window->move(target->geometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(window->screen(), target);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->devicePixelRatioF(), screen.ratio);
+
+        std::map<QWidget*, qint64> decoded;
+        for (const PictureControl& control : controls) {
+            const QPixmap picture = control.picture();
+            const QString name = control.control->objectName() + QStringLiteral(" on the ") + where;
+            QVERIFY2(picture.devicePixelRatio() == screen.ratio, qPrintable(name));
+            QVERIFY2(Pixels(picture) == ExpectedPixels(control.fileName, screen.ratio),
+                     qPrintable(name));
+            QVERIFY2(std::abs(picture.deviceIndependentSize().width() -
+                              Asset(control.fileName).width()) < 1.0,
+                     qPrintable(name));
+            decoded[control.control] = picture.cacheKey();
+        }
+
+        // Within the screen, and in painting, the pictures stay as they are.
+        window->move(window->pos() + QPoint(25, 15));
+        QCoreApplication::processEvents();
+        for (const PictureControl& control : controls) {
+            control.control->repaint();
+            QVERIFY2(control.picture().cacheKey() == decoded[control.control],
+                     qPrintable(control.control->objectName() + QStringLiteral(" decoded again")));
+        }
+    }
+    QVERIFY(watch.paints() > 0);
+    QVERIFY2(watch.faults().isEmpty(), qPrintable(watch.faults().join(QStringLiteral("; "))));
+}
+
+// What the window shows on each screen: the open top of the tree, in the
+// screen's own pixels, is that screen's drawing of it.
+void TestPictures::treeShowsTheOtherScreensDrawing()
+{
+    Show(WindowKind::Main);
+    Form* window = MainWindow();
+    const QRect openTree(0, 0, 753, 184); // where no other picture lies over it
+    for (const Screen& screen : {Monitor, Laptop}) {
+        window->move(ScreenNamed(screen.name)->geometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(window->devicePixelRatioF(), screen.ratio);
+        const QPixmap shown = window->grab(openTree);
+        QCOMPARE(shown.devicePixelRatio(), screen.ratio);
+        const QRect pixels(QPoint(0, 0), openTree.size() * screen.ratio);
+        QCOMPARE(Normalised(shown.toImage()).copy(pixels),
+                 ExpectedPixels(QStringLiteral("Form1_Image1.jpg"), screen.ratio).copy(pixels));
+    }
+}
+
 int main(int argc, char* argv[])
 {
-    // The screen at 200 %, as a 4K monitor is, before the toolkit starts.
-    qputenv("QT_SCALE_FACTOR", "2");
+    // The screens, given to the platform before the toolkit starts.
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(configuration);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(ScreenConfiguration) != qint64(sizeof ScreenConfiguration - 1))
+        return 2;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuration));
     QApplication app(argc, argv);
     TestPictures test;
     return QTest::qExec(&test, argc, argv);

@@ -110,6 +110,7 @@ private slots:
 
 void TestSecondaryWindows::initTestCase()
 {
+    SetUpFontsAsTheProgramDoes();
     RegisterWindows();
 }
 
@@ -142,7 +143,10 @@ void TestSecondaryWindows::startWindow()
     QCOMPARE(label->geometry(), QRect(16, 24, 137, 17));
     QVERIFY(label->alignment().testFlag(Qt::AlignLeft));
     QVERIFY(label->alignment().testFlag(Qt::AlignAbsolute));
-    // The whole line fits its label in the face the program uses.
+    // The whole line fits its label in the face the program uses, at 8.25
+    // points as at 96 dots per inch.
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(label->font()).family(), QString::fromLatin1(DesignFace));
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Start});
 }
@@ -212,7 +216,9 @@ void TestSecondaryWindows::introductionTextEndsAboveTheEnterPicture()
     Form* window = LoadedWindow(WindowKind::Introduction);
     auto* text = FindIn<TextBox>(WindowKind::Introduction, "Text1");
     auto* enter = FindIn<PictureBox>(WindowKind::Introduction, "Picture1");
-    QCOMPARE(text->font().pointSizeF(), 13.5);
+    // 13.5 points as at 96 dots per inch, whatever the font density.
+    QCOMPARE(text->fontSize(), 13.5f);
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), 18);
     QCOMPARE(QFontInfo(text->font()).family(), QString::fromLatin1(DesignFace));
 
     const QList<ScreenLine> lines = ScreenLines(*text);

@@ -48,6 +48,10 @@ void TestTwips::designDensityIsFifteenTwipsPerPixel()
     QCOMPARE(TwipsToPixels(widget, 4680, 6960, 975, 915), QRect(312, 464, 65, 61));
     // 650 twips is 43 and a third pixels.
     QCOMPARE(TwipsToPixels(widget, 650, 7.5f, 22.5f, 0), QRect(43, 0, 2, 0));
+    // The offscreen platform's screen, 800 by 800 logical pixels whatever
+    // font density it is given.
+    QCOMPARE(ScreenWidthTwips(widget), 12000.0f);
+    QCOMPARE(ScreenHeightTwips(widget), 12000.0f);
 }
 
 namespace {
@@ -65,6 +69,7 @@ public:
 void TestTwips::placementPixels()
 {
     PlainForm form;
+    QCOMPARE(form.geometry(), QRect(314, 224, 157, 88));
     QCOMPARE(form.leftTwips(), 4710.0f);
     QCOMPARE(form.widthTwips(), 2355.0f);
     const PixelPlacement placement = TopmostPlacement(form);

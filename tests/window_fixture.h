@@ -2,11 +2,14 @@
 // and cleared away between tests.
 #pragma once
 
+#include "fonts.h"
 #include "form.h"
 #include "window_lifetime.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QList>
+#include <QtTest>
 #include <array>
 
 namespace qelvaran::testing {
@@ -41,6 +44,21 @@ inline void UnloadAllWindows()
             Unload(*window);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Sets up the fonts as the program does at start-up. A run
+// with QELVARAN_TEST_WITHOUT_SYSTEM_FACE set stands for a machine without
+// the face (its FONTCONFIG_FILE hides it): there the system must have none,
+// so that the windows can only show the program's built-in copy.
+inline void SetUpFontsAsTheProgramDoes()
+{
+    if (qEnvironmentVariableIsSet("QELVARAN_TEST_WITHOUT_SYSTEM_FACE"))
+        QVERIFY2(!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)),
+                 "the system still offers the design face");
+    // QTEST_MAIN assumes 96 dots per inch for the style on its own; the
+    // program must do that itself.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    SetUpFonts();
 }
 
 } // namespace qelvaran::testing

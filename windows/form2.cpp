@@ -39,7 +39,7 @@ Form2::Form2()
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
     place(Picture1, 3240, 6960, 1410, 900);
     SetColors(*Picture1, SystemColor::Window, SystemColor::WindowText);
-    Picture1->setPixmap(LoadPicture(*this, QStringLiteral("Form2_Picture1.gif")));
+    Picture1->setPicture(LoadPicture(*this, QStringLiteral("Form2_Picture1.gif")));
     Picture1->setAccessibleName(QStringLiteral(u"دخول"));
 
     connect(Picture1, &PictureBox::clicked, this, &Form2::picture1Click);

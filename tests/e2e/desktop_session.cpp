@@ -225,6 +225,13 @@ bool DesktopSession::startWindowManager()
     return true;
 }
 
+QStringList WithSetting(QStringList environment, const QString& setting)
+{
+    const QString name = setting.left(setting.indexOf(u'=') + 1);
+    environment.removeIf([&](const QString& entry) { return entry.startsWith(name); });
+    return environment << setting;
+}
+
 QStringList DesktopSession::programEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

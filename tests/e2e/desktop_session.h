@@ -43,6 +43,9 @@ private:
     bool m_ended = false;
 };
 
+// The environment with NAME=value set, in place of any value it had.
+QStringList WithSetting(QStringList environment, const QString& setting);
+
 class DesktopSession {
 public:
     // A desktop on one screen of the given size, in pixels.

@@ -335,6 +335,7 @@ private slots:
     void windowAppearsAloneInAboveBand_data();
     void windowAppearsAloneInAboveBand();
     void firstWindowIsNotActivated();
+    void introductionTextEndsAboveTheEnterPicture_data();
     void introductionTextEndsAboveTheEnterPicture();
     void anotherApplicationActivatedLaterStaysBelow();
     void treeIsDrawnForTheScreen();
@@ -527,11 +528,36 @@ void TestE2eMainWindow::firstWindowIsNotActivated()
     QVERIFY2(x().activeWindow() != start.id, "showing the start window activated it");
 }
 
+void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture_data()
+{
+    QTest::addColumn<QStringList>("settings"); // the program's environment besides
+    QTest::newRow("as installed") << QStringList{};
+    // As a desktop's Xft.dpi sets it with the toolkit's own scaling off.
+    QTest::newRow("font DPI 120, toolkit scaling off") << QStringList{
+        QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0"), QStringLiteral("QT_FONT_DPI=120")};
+    QTest::newRow("font DPI 144, toolkit scaling off") << QStringList{
+        QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0"), QStringLiteral("QT_FONT_DPI=144")};
+    // A machine without the design face: the program's own copy serves.
+    QTest::newRow("without Lateef") << QStringList{
+        QStringLiteral("FONTCONFIG_FILE=" QELVARAN_TESTS_DIR "/fontconfig/without-lateef.conf")};
+}
+
 // Nothing of the text is hidden under the Enter picture: the lines are
 // centred and wider than the picture, so a line at its height would show on
 // either side of it. The box is plain there, from the picture's top down.
 void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
 {
+    QFETCH(QStringList, settings);
+    if (!settings.isEmpty()) {
+        if (m_command.underWine)
+            QSKIP("the desktop's font settings are the X11 program's; the Windows program "
+                  "carries its face");
+        QStringList environment = m_desktop.programEnvironment();
+        for (const QString& setting : settings)
+            environment = WithSetting(environment, setting);
+        m_program.stop();
+        QVERIFY(m_program.start(m_command.program, m_command.arguments, environment));
+    }
     ClientWindow introduction;
     QVERIFY(reach(IntroductionWindow, introduction));
     const QRect inside = Within(IntroductionTextInside);
@@ -550,7 +576,8 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
                  return drawn && shot == grabClientArea(introduction);
              }),
              "the introduction window shows no text");
-    QVERIFY(shot.save(outputFile(QStringLiteral("e2e-introduction-window.png"))));
+    if (settings.isEmpty())
+        QVERIFY(shot.save(outputFile(QStringLiteral("e2e-introduction-window.png"))));
 
     const QRgb background = shot.pixel(corner);
     QStringList marked;

@@ -50,14 +50,6 @@ int TimesSaid(const QString& output, const QStringList& texts)
     return fewest;
 }
 
-// The environment with NAME=value set, in place of any value it had.
-QStringList WithSetting(QStringList environment, const QString& setting)
-{
-    const QString name = setting.left(setting.indexOf(u'=') + 1);
-    environment.removeIf([&](const QString& entry) { return entry.startsWith(name); });
-    return environment << setting;
-}
-
 // A display number with no server behind it.
 QString UnusedDisplay()
 {
