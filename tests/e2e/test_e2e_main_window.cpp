@@ -5,7 +5,9 @@
 // The same walk runs the Windows program under Wine when QELVARAN_E2E_WINE
 // names Wine's loader and QELVARAN_E2E_WINE_PROGRAM the installed
 // Qelvaran.exe (with WINEPREFIX set): Wine shows its windows as X11 windows on
-// the same desktop.
+// the same desktop. It walks a build for another processor (arm64) under
+// user-mode emulation when QELVARAN_E2E_EMULATOR names the emulator and
+// QELVARAN_E2E_EMULATED_PROGRAM the program it runs.
 #include "desktop_session.h"
 #include "wait.h"
 #include "x_driver.h"
@@ -77,19 +79,24 @@ const std::array<Passage, 4> Way{{
     {&InformationWindow, Banner}, // back to a new main window
 }};
 
-// The program under test: the Linux build, or the Windows build under Wine.
+// The program under test: the Linux build, the Windows build under Wine, or
+// a Linux build for another processor under an emulator.
 struct ProgramCommand {
     QString program;
     QStringList arguments;
     bool underWine = false;
+    bool underEmulator = false; // which runs the first argument
 };
 
 ProgramCommand CommandUnderTest()
 {
     const QString wine = qEnvironmentVariable("QELVARAN_E2E_WINE");
-    if (wine.isEmpty())
-        return {QStringLiteral(QELVARAN_PROGRAM), {}, false};
-    return {wine, {qEnvironmentVariable("QELVARAN_E2E_WINE_PROGRAM")}, true};
+    if (!wine.isEmpty())
+        return {wine, {qEnvironmentVariable("QELVARAN_E2E_WINE_PROGRAM")}, true, false};
+    const QString emulator = qEnvironmentVariable("QELVARAN_E2E_EMULATOR");
+    if (!emulator.isEmpty())
+        return {emulator, {qEnvironmentVariable("QELVARAN_E2E_EMULATED_PROGRAM")}, false, true};
+    return {QStringLiteral(QELVARAN_PROGRAM), {}, false, false};
 }
 
 // Under Wine a framed window's frame is reckoned by Windows' metrics and
@@ -136,6 +143,18 @@ const QRect OtherApplicationArea{400, 200, 600, 400};
 const QColor OtherApplicationColour{255, 0, 255};
 constexpr QPoint InBothWindows{600, 300}; // root coordinates
 constexpr QPoint InOtherWindowOnly{900, 300};
+
+// True when every pixel of the image has the same colour.
+bool Plain(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
 
 bool RedAlong(const QImage& image, QPoint from, QPoint step, int count)
 {
@@ -264,6 +283,11 @@ void TestE2eMainWindow::initTestCase()
 {
     QVERIFY2(QFileInfo(m_command.program).isExecutable(),
              qPrintable(QStringLiteral("not there: ") + m_command.program));
+    if (m_command.underEmulator) {
+        const QString emulated = m_command.arguments.constFirst();
+        QVERIFY2(QFileInfo(emulated).isExecutable(),
+                 qPrintable(QStringLiteral("not there: ") + emulated));
+    }
     QVERIFY2(m_desktop.start(),
              qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
 }
@@ -447,12 +471,14 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
     ClientWindow main;
     QVERIFY(reach(MainWindow, main));
     // The main window's part of the patch, once it has drawn itself: the
-    // same in two grabs with the window manager's work done between them.
+    // tree's colours rather than the plain black of a window not painted yet
+    // (a slow program, one under emulation, paints well after it is shown),
+    // and the same in two grabs with the window manager's work done between.
     const QRect patch(InBothWindows, QSize(16, 16));
     QImage mainAlone;
     QVERIFY(waitUntil([&] {
         mainAlone = x().grab(patch);
-        return x().syncWithWindowManager() && x().grab(patch) == mainAlone;
+        return !Plain(mainAlone) && x().syncWithWindowManager() && x().grab(patch) == mainAlone;
     }));
 
     m_otherApplication = x().createPlainWindow(OtherApplicationArea, OtherApplicationColour,
