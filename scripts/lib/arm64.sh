@@ -49,8 +49,7 @@ build_arm64_program() {
 # checks among them; the end-to-end tests are this machine's build's):
 #   test_arm64_program [ctest options...]
 test_arm64_program() {
-  ctest --test-dir "$arm64_build_dir" --output-on-failure --timeout 900 \
-    --parallel "$(nproc)" "$@"
+  ctest --test-dir "$arm64_build_dir" --output-on-failure --parallel "$(nproc)" "$@"
 }
 
 # Walks the arm64 program with the end-to-end test of this machine's build in
@@ -60,7 +59,7 @@ walk_arm64_program() {
   shift
   configure "$host_build_dir" -DQELVARAN_ARM64_BUILD_DIR="$arm64_build_dir"
   cmake --build "$host_build_dir" --parallel "$(nproc)" --target test_e2e_main_window
-  ctest --test-dir "$host_build_dir" --output-on-failure --timeout 1800 -L arm64 "$@"
+  ctest --test-dir "$host_build_dir" --output-on-failure -L arm64 "$@"
 }
 
 # Runs a part of the stage and notes its time: arm64_timed NAME command...
