@@ -25,4 +25,22 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-sil-lateef, fonts-noto-core, fonts-noto-ui-core")
 
+# The package is for the machine the program is built for: this one's, or in
+# a cross build (cmake/aarch64-linux-gnu.cmake) the target's, named by Debian
+# from its GNU triplet. dpkg-shlibdeps finds the libraries of the program's own
+# architecture either way.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(
+    COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+    OUTPUT_VARIABLE _qelvaran_deb_architecture OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET RESULT_VARIABLE _qelvaran_failed)
+  if(_qelvaran_failed OR NOT _qelvaran_deb_architecture)
+    message(FATAL_ERROR "No Debian architecture for ${CMAKE_LIBRARY_ARCHITECTURE} "
+                        "(dpkg-architecture, Debian package dpkg-dev)")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${_qelvaran_deb_architecture})
+  unset(_qelvaran_deb_architecture)
+  unset(_qelvaran_failed)
+endif()
+
 include(CPack)

@@ -65,14 +65,19 @@ void TestSoak::roundTrips()
     qsizetype widgetsAfterFirstTrip = 0;
     for (int trip = 1; trip <= RoundTrips; ++trip) {
         // Something for the fresh window to have forgotten.
+        // Each control is named before its click: a click that ends its
+        // window leaves nothing to look it up in afterwards.
         ClickRow(trip % 25);
-        QCOMPARE(ClickMiddleOf(*Image(3)), Image(3));
+        ImageControl* const enlarge = Image(3);
+        QCOMPARE(ClickMiddleOf(*enlarge), enlarge);
         const QPointer<Form> main = MainWindow();
 
-        QCOMPARE(ClickMiddleOf(*Image(5)), Image(5));
+        ImageControl* const informationPicture = Image(5);
+        QCOMPARE(ClickMiddleOf(*informationPicture), informationPicture);
         QVERIFY(Information() && !MainWindow());
         const QPointer<Form> information = Information();
-        QCOMPARE(ClickMiddleOf(*Banner()), Banner());
+        ImageControl* const banner = Banner();
+        QCOMPARE(ClickMiddleOf(*banner), banner);
         QVERIFY(!Information() && MainWindow());
         QVERIFY(MainWindow() != main);
         BackInTheEventLoop();

@@ -1,6 +1,7 @@
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
-# third; scripts/windows and the toolkit script take theirs from here too.
+# third; scripts/windows and the toolkit script take theirs from here too, and
+# the arm64 stage (scripts/lib/arm64.sh) the last.
 
 # Building and running the program.
 run_packages=(
@@ -41,4 +42,14 @@ windows_packages=(
 # Trying the Windows program under Wine on a display of the tests' own.
 wine_packages=(
   wine64 binutils-mingw-w64-x86-64 xvfb openbox
+)
+
+# Cross-building for arm64 and running the result under emulation: Debian's
+# aarch64 compilers, the arm64 Qt and XCB beside this machine's (multiarch:
+# the stage adds the arm64 architecture to dpkg first), this machine's Qt tools
+# and qemu-user to run the arm64 programs here.
+arm64_packages=(
+  cmake ninja-build dpkg-dev pkg-config qt6-base-dev-tools
+  g++-aarch64-linux-gnu qemu-user-static
+  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64
 )

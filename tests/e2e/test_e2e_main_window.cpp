@@ -5,7 +5,9 @@
 // The same walk runs the Windows program under Wine when QELVARAN_E2E_WINE
 // names Wine's loader and QELVARAN_E2E_WINE_PROGRAM the installed
 // Qelvaran.exe (with WINEPREFIX set): Wine shows its windows as X11 windows on
-// the same desktop.
+// the same desktop. It walks a build for another processor (arm64) under
+// user-mode emulation when QELVARAN_E2E_EMULATOR names the emulator and
+// QELVARAN_E2E_EMULATED_PROGRAM the program it runs.
 //
 // The walk runs at any scale of the screen: QELVARAN_E2E_SCALE_PERCENT (100
 // when not set) says how large the program is to draw, such as the display
@@ -128,19 +130,24 @@ const std::array<Passage, 4> Way{{
     {&InformationWindow, Banner}, // back to a new main window
 }};
 
-// The program under test: the Linux build, or the Windows build under Wine.
+// The program under test: the Linux build, the Windows build under Wine, or
+// a Linux build for another processor under an emulator.
 struct ProgramCommand {
     QString program;
     QStringList arguments;
     bool underWine = false;
+    bool underEmulator = false; // which runs the first argument
 };
 
 ProgramCommand CommandUnderTest()
 {
     const QString wine = qEnvironmentVariable("QELVARAN_E2E_WINE");
-    if (wine.isEmpty())
-        return {QStringLiteral(QELVARAN_PROGRAM), {}, false};
-    return {wine, {qEnvironmentVariable("QELVARAN_E2E_WINE_PROGRAM")}, true};
+    if (!wine.isEmpty())
+        return {wine, {qEnvironmentVariable("QELVARAN_E2E_WINE_PROGRAM")}, true, false};
+    const QString emulator = qEnvironmentVariable("QELVARAN_E2E_EMULATOR");
+    if (!emulator.isEmpty())
+        return {emulator, {qEnvironmentVariable("QELVARAN_E2E_EMULATED_PROGRAM")}, false, true};
+    return {QStringLiteral(QELVARAN_PROGRAM), {}, false, false};
 }
 
 // Under Wine a framed window's frame is reckoned by Windows' metrics and
@@ -368,6 +375,11 @@ void TestE2eMainWindow::initTestCase()
 {
     QVERIFY2(QFileInfo(m_command.program).isExecutable(),
              qPrintable(QStringLiteral("not there: ") + m_command.program));
+    if (m_command.underEmulator) {
+        const QString emulated = m_command.arguments.constFirst();
+        QVERIFY2(QFileInfo(emulated).isExecutable(),
+                 qPrintable(QStringLiteral("not there: ") + emulated));
+    }
     QVERIFY2(m_desktop.start(),
              qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
 }

@@ -4,7 +4,11 @@
 # owners and modes; and lintian's verdict.
 #
 #   cmake -DCPACK=... -DLINTIAN=... -DBUILD_DIR=... -DWORK_DIR=... -DPACKAGE=... -DVERSION=...
-#         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... -P check_debian_package.cmake
+#         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... [-DARCHITECTURE=arm64]
+#         -P check_debian_package.cmake
+#
+# ARCHITECTURE is the Debian architecture the build is for (a cross build's);
+# without it, this machine's.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_layout.cmake)
 
@@ -27,7 +31,11 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 run(ignored ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR})
-run(architecture dpkg --print-architecture)
+if(ARCHITECTURE)
+  set(architecture ${ARCHITECTURE})
+else()
+  run(architecture dpkg --print-architecture)
+endif()
 set(deb ${WORK_DIR}/${PACKAGE}_${VERSION}_${architecture}.deb)
 if(NOT EXISTS ${deb})
   file(GLOB made ${WORK_DIR}/*.deb)
@@ -48,6 +56,19 @@ check_field(${deb} Package ${PACKAGE})
 check_field(${deb} Version ${VERSION})
 check_field(${deb} Architecture ${architecture})
 check_field(${deb} Section education)
+
+# The program inside is built for that architecture: its ELF header names the
+# processor (e_machine, two bytes at offset 18, little-endian).
+set(tree ${WORK_DIR}/tree)
+run(ignored dpkg-deb --extract ${deb} ${tree})
+file(READ ${tree}/usr/bin/${EXECUTABLE} header LIMIT 20 HEX)
+string(SUBSTRING "${header}" 36 4 machine)
+set(architecture_of_3e00 amd64)
+set(architecture_of_b700 arm64)
+if(NOT architecture_of_${machine} STREQUAL architecture)
+  message(FATAL_ERROR "usr/bin/${EXECUTABLE} is for ELF machine 0x${machine} "
+                      "(${architecture_of_${machine}}), the package for ${architecture}")
+endif()
 
 # Every dependency by name, without its version.
 run(depends dpkg-deb --field ${deb} Depends)

@@ -1,0 +1,87 @@
+# The arm64 program: cross-built with Debian's aarch64 compilers against the
+# arm64 libraries of Debian's multiarch (cmake/aarch64-linux-gnu.cmake),
+# packaged as qelvaran_<version>_arm64.deb, and tried here under qemu-user: its
+# tests built for arm64, and the end-to-end walk of this machine's build of the
+# test with the arm64 program on the test's own desktop. Used by scripts/arm64
+# and by scripts/test's arm64 stage.
+
+arm64_build_dir="$repo_root/build-arm64"
+
+# True when dpkg installs arm64 packages here: the machine was set up for the
+# stage once.
+arm64_set_up() {
+  dpkg --print-foreign-architectures | grep -qx arm64
+}
+
+# Adds arm64 to the architectures dpkg installs packages for (needs root, as
+# installing does), then installs what is missing of the stage's packages.
+ensure_arm64_packages() {
+  if ! arm64_set_up; then
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+      cat >&2 <<MESSAGE
+The arm64 build needs the arm64 architecture in dpkg, and adding it needs root;
+sudo is not available here. Run, with the root password:
+  su -c 'dpkg --add-architecture arm64 && apt-get update && apt-get install --no-install-recommends ${arm64_packages[*]}'
+then run this script again.
+MESSAGE
+      exit 1
+    fi
+    say "Adding the arm64 architecture to dpkg"
+    as_root dpkg --add-architecture arm64 || fail "dpkg --add-architecture arm64 failed"
+  fi
+  ensure_packages "${arm64_packages[@]}"
+}
+
+# Configures and builds the program and its tests for arm64, and its Debian
+# package into $arm64_build_dir/package: build_arm64_program [cmake options...]
+build_arm64_program() {
+  local generator=()
+  [ -f "$arm64_build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$repo_root" -B "$arm64_build_dir" "${generator[@]}" --log-level=NOTICE \
+    --toolchain "$repo_root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release "$@"
+  cmake --build "$arm64_build_dir" --parallel "$(nproc)"
+  rm -f "$arm64_build_dir"/package/*.deb
+  cpack --config "$arm64_build_dir/CPackConfig.cmake" -B "$arm64_build_dir/package" >/dev/null
+  ls "$arm64_build_dir"/package/*_arm64.deb >/dev/null || fail "CPack made no arm64 package"
+}
+
+# Runs the arm64 build's tests, under emulation and side by side (the package
+# checks among them; the end-to-end tests are this machine's build's):
+#   test_arm64_program [ctest options...]
+test_arm64_program() {
+  ctest --test-dir "$arm64_build_dir" --output-on-failure --parallel "$(nproc)" "$@"
+}
+
+# Walks the arm64 program with the end-to-end test of this machine's build in
+# HOST_BUILD_DIR (configured already): walk_arm64_program HOST_BUILD_DIR [ctest options...]
+walk_arm64_program() {
+  local host_build_dir=$1
+  shift
+  configure "$host_build_dir" -DQELVARAN_ARM64_BUILD_DIR="$arm64_build_dir"
+  cmake --build "$host_build_dir" --parallel "$(nproc)" --target test_e2e_main_window
+  ctest --test-dir "$host_build_dir" --output-on-failure -L arm64 "$@"
+}
+
+# Runs a part of the stage and notes its time: arm64_timed NAME command...
+arm64_times=()
+arm64_timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  arm64_times+=("$name $((SECONDS - start)) s")
+}
+
+# The whole stage, each part's time said at the end:
+#   arm64_stage HOST_BUILD_DIR [ctest options...]
+arm64_stage() {
+  local host_build_dir=$1 summary
+  shift
+  arm64_times=()
+  arm64_timed packages ensure_arm64_packages
+  arm64_timed "build and package" build_arm64_program -DQELVARAN_WARNINGS_AS_ERRORS=ON
+  arm64_timed tests test_arm64_program "$@"
+  arm64_timed walk walk_arm64_program "$host_build_dir" "$@"
+  summary=$(printf '%s, ' "${arm64_times[@]}")
+  say "arm64 stage: ${summary%, }"
+  ls -l "$arm64_build_dir"/package/*_arm64.deb >&2
+}
