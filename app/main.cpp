@@ -1,5 +1,5 @@
-#include "startup.h"
-#include "window_set.h"
+#include "shell/startup.h"
+#include "windows/window_set.h"
 
 int main(int argc, char** argv)
 {

@@ -14,15 +14,15 @@
 //
 // Creation and decoding start each repetition with the toolkit's pixmap cache
 // emptied, so every picture is decoded as on a first load; --warm keeps it.
-#include "clicks.h"
-#include "fonts.h"
-#include "form.h"
-#include "image_control.h"
-#include "list_box.h"
-#include "startup.h"
-#include "text_box.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "bench/clicks.h"
+#include "shell/fonts.h"
+#include "shell/form.h"
+#include "shell/image_control.h"
+#include "shell/list_box.h"
+#include "shell/startup.h"
+#include "shell/text_box.h"
+#include "shell/window_lifetime.h"
+#include "windows/window_set.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

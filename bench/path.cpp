@@ -2,12 +2,12 @@
 // the whole path a user takes: start, introduction, main with every prophet
 // chosen, information, main again, and the exit picture's slide, after which
 // the program ends by itself. For the peak resident memory of a whole run.
-#include "clicks.h"
-#include "form.h"
-#include "list_box.h"
-#include "startup.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "bench/clicks.h"
+#include "shell/form.h"
+#include "shell/list_box.h"
+#include "shell/startup.h"
+#include "shell/window_lifetime.h"
+#include "windows/window_set.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The program itself, started exactly as it starts, ending its event loop
 // once the start window has painted for the first time: the launch as a user
 // sees it, for timing against the floor program.
-#include "form.h"
-#include "startup.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "shell/form.h"
+#include "shell/startup.h"
+#include "shell/window_lifetime.h"
+#include "windows/window_set.h"
 
 #include <QCoreApplication>
 #include <QEvent>

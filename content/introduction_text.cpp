@@ -1,6 +1,6 @@
 // The introduction text. Runs of spaces inside the lines belong to the text;
 // keep this file UTF-8.
-#include "introduction_text.h"
+#include "content/introduction_text.h"
 
 namespace qelvaran {
 

@@ -1,6 +1,6 @@
 // The 25 rows of the prophet catalogue. Labels keep the exact spacing of the
 // list items; the biographies are one paragraph each. Keep this file UTF-8.
-#include "prophet_catalogue.h"
+#include "content/prophet_catalogue.h"
 
 namespace qelvaran {
 

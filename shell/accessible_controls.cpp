@@ -1,8 +1,8 @@
-#include "accessible_controls.h"
+#include "shell/accessible_controls.h"
 
-#include "image_control.h"
-#include "list_box.h"
-#include "picture_box.h"
+#include "shell/image_control.h"
+#include "shell/list_box.h"
+#include "shell/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

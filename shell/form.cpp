@@ -1,11 +1,11 @@
-#include "form.h"
+#include "shell/form.h"
 
-#include "image_control.h"
-#include "picture_box.h"
-#include "pictures.h"
-#include "topmost.h"
-#include "twips.h"
-#include "window_lifetime.h"
+#include "shell/image_control.h"
+#include "shell/picture_box.h"
+#include "shell/pictures.h"
+#include "shell/topmost.h"
+#include "shell/twips.h"
+#include "shell/window_lifetime.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -12,7 +12,7 @@
 // ratio, once, before it is painted there; painting never decodes.
 #pragma once
 
-#include "window_kind.h"
+#include "shell/window_kind.h"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 // stacked higher gets the click.
 #pragma once
 
-#include "left_click.h"
-#include "pictures.h"
+#include "shell/left_click.h"
+#include "shell/pictures.h"
 
 #include <QPixmap>
 #include <QWidget>

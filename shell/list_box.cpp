@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "shell/list_box.h"
 
 #include <algorithm>
 

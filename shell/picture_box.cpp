@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "shell/picture_box.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 // one-pixel border, and reports left-button clicks.
 #pragma once
 
-#include "left_click.h"
-#include "pictures.h"
+#include "shell/left_click.h"
+#include "shell/pictures.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "accessible_controls.h"
-#include "fonts.h"
 #include "product_info.h"
-#include "session_type.h"
-#include "window_lifetime.h"
+#include "shell/accessible_controls.h"
+#include "shell/fonts.h"
+#include "shell/session_type.h"
+#include "shell/window_lifetime.h"
 
 #include <QApplication>
 #include <QPixmapCache>

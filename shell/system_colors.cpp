@@ -1,4 +1,4 @@
-#include "system_colors.h"
+#include "shell/system_colors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
-#include "text_box.h"
+#include "shell/text_box.h"
 
-#include "fonts.h"
-#include "twips.h"
+#include "shell/fonts.h"
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

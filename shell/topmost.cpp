@@ -13,11 +13,11 @@
 // the position and size from the window manager like any other move. (Given
 // the toolkit's pixels on a scaled screen, a frameless window would shrink to
 // a fraction of its drawing, with no frame whose limits Qt could enforce.)
-#include "topmost.h"
+#include "shell/topmost.h"
 
-#include "form.h"
-#include "topmost_native.h"
-#include "twips.h"
+#include "shell/form.h"
+#include "shell/topmost_native.h"
+#include "shell/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "topmost_native.h"
+#include "shell/topmost_native.h"
 
 #include <windows.h>
 

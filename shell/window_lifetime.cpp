@@ -1,6 +1,6 @@
-#include "window_lifetime.h"
+#include "shell/window_lifetime.h"
 
-#include "form.h"
+#include "shell/form.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

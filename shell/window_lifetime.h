@@ -13,7 +13,7 @@
 // showing another one within one handler does not end it.
 #pragma once
 
-#include "window_kind.h"
+#include "shell/window_kind.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "window_system.h"
-#include "window_system_platform.h"
+#include "shell/window_system.h"
+#include "shell/window_system_platform.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,11 +2,11 @@
 // window would find them.
 #pragma once
 
-#include "form.h"
-#include "image_control.h"
-#include "list_box.h"
-#include "text_box.h"
-#include "window_fixture.h"
+#include "shell/form.h"
+#include "shell/image_control.h"
+#include "shell/list_box.h"
+#include "shell/text_box.h"
+#include "tests/window_fixture.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 // The controls as assistive technology finds them, on the offscreen platform:
 // roles, names and actions, and the press action as the click it stands for.
-#include "accessible_controls.h"
-#include "content_strings.h"
-#include "form.h"
-#include "introduction_text.h"
-#include "main_window_fixture.h"
-#include "prophet_catalogue.h"
-#include "user_input.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "content/introduction_text.h"
+#include "content/prophet_catalogue.h"
+#include "shell/accessible_controls.h"
+#include "shell/form.h"
+#include "shell/window_lifetime.h"
+#include "tests/content_strings.h"
+#include "tests/main_window_fixture.h"
+#include "tests/user_input.h"
+#include "windows/window_set.h"
 
 #include <QAccessible>
 #include <QPointer>

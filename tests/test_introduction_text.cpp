@@ -1,5 +1,5 @@
-#include "content_strings.h"
-#include "introduction_text.h"
+#include "content/introduction_text.h"
+#include "tests/content_strings.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "content_strings.h"
-#include "drawn_text.h"
-#include "fonts.h"
-#include "main/form1.h"
-#include "main_window_fixture.h"
-#include "prophet_catalogue.h"
-#include "twips.h"
-#include "window_set.h"
+#include "content/prophet_catalogue.h"
+#include "shell/fonts.h"
+#include "shell/twips.h"
+#include "tests/content_strings.h"
+#include "tests/drawn_text.h"
+#include "tests/main_window_fixture.h"
+#include "windows/main/form1.h"
+#include "windows/window_set.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,11 +4,11 @@
 // offscreen platform before the application starts, as a laptop at 200 %
 // beside monitors at 100 % and 150 %: the windows open on the first, where
 // they must take the twins, and follow the others when they are moved there.
-#include "main_window_fixture.h"
-#include "picture_box.h"
-#include "pictures.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "shell/picture_box.h"
+#include "shell/pictures.h"
+#include "shell/window_lifetime.h"
+#include "tests/main_window_fixture.h"
+#include "windows/window_set.h"
 
 #include <QApplication>
 #include <QFile>

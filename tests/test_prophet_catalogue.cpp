@@ -1,5 +1,5 @@
-#include "content_strings.h"
-#include "prophet_catalogue.h"
+#include "content/prophet_catalogue.h"
+#include "tests/content_strings.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "event_loop.h"
-#include "main/form1.h"
-#include "main/slide_window.h"
-#include "main_window_fixture.h"
-#include "twips.h"
-#include "window_set.h"
+#include "shell/twips.h"
+#include "tests/event_loop.h"
+#include "tests/main_window_fixture.h"
+#include "windows/main/form1.h"
+#include "windows/main/slide_window.h"
+#include "windows/window_set.h"
 
 #include <QPointer>
 #include <QScreen>

@@ -3,9 +3,9 @@
 // main window in its load state, the windows left behind are destroyed and
 // not merely hidden, and nothing piles up. (bench/ runs the long form and
 // watches the resident memory.)
-#include "main_window_fixture.h"
-#include "user_input.h"
-#include "window_set.h"
+#include "tests/main_window_fixture.h"
+#include "tests/user_input.h"
+#include "windows/window_set.h"
 
 #include <QApplication>
 #include <QPointer>

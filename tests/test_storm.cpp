@@ -9,16 +9,16 @@
 // reader sends them: the press of a picture button, the action of a list row.
 // After every action the
 // program's rules are checked; whenever the program ends it is started again.
-#include "accessible_controls.h"
-#include "content_text.h"
-#include "form.h"
-#include "image_control.h"
-#include "list_box.h"
-#include "prophet_catalogue.h"
-#include "text_box.h"
-#include "user_input.h"
-#include "window_fixture.h"
-#include "window_set.h"
+#include "content/prophet_catalogue.h"
+#include "shell/accessible_controls.h"
+#include "shell/content_text.h"
+#include "shell/form.h"
+#include "shell/image_control.h"
+#include "shell/list_box.h"
+#include "shell/text_box.h"
+#include "tests/user_input.h"
+#include "tests/window_fixture.h"
+#include "windows/window_set.h"
 
 #include <QAccessible>
 #include <QClipboard>

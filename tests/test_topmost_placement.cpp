@@ -7,8 +7,8 @@
 // different scales in the toolkit's pixels: each screen's top-left corner
 // where it is in the device's pixels, its size divided by its ratio. The
 // window manager's call must get the device's pixels on every one of them.
-#include "form.h"
-#include "topmost.h"
+#include "shell/form.h"
+#include "shell/topmost.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "form.h"
-#include "topmost.h"
-#include "twips.h"
+#include "shell/form.h"
+#include "shell/topmost.h"
+#include "shell/twips.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "event_loop.h"
-#include "form.h"
-#include "window_fixture.h"
+#include "shell/form.h"
+#include "tests/event_loop.h"
+#include "tests/window_fixture.h"
 
 #include <QPointer>
 #include <QtTest>

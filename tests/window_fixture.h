@@ -2,9 +2,9 @@
 // and cleared away between tests.
 #pragma once
 
-#include "fonts.h"
-#include "form.h"
-#include "window_lifetime.h"
+#include "shell/fonts.h"
+#include "shell/form.h"
+#include "shell/window_lifetime.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,13 +1,13 @@
-#include "form2.h"
+#include "windows/form2.h"
 
-#include "content_text.h"
-#include "fonts.h"
-#include "introduction_text.h"
-#include "picture_box.h"
-#include "pictures.h"
-#include "system_colors.h"
-#include "text_box.h"
-#include "window_lifetime.h"
+#include "content/introduction_text.h"
+#include "shell/content_text.h"
+#include "shell/fonts.h"
+#include "shell/picture_box.h"
+#include "shell/pictures.h"
+#include "shell/system_colors.h"
+#include "shell/text_box.h"
+#include "shell/window_lifetime.h"
 
 namespace qelvaran {
 

@@ -2,7 +2,7 @@
 // text, and the Enter picture over it, which opens the main window.
 #pragma once
 
-#include "form.h"
+#include "shell/form.h"
 
 namespace qelvaran {
 

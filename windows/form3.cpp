@@ -1,8 +1,8 @@
-#include "form3.h"
+#include "windows/form3.h"
 
-#include "image_control.h"
-#include "pictures.h"
-#include "window_lifetime.h"
+#include "shell/image_control.h"
+#include "shell/pictures.h"
+#include "shell/window_lifetime.h"
 
 namespace qelvaran {
 

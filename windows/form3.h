@@ -2,7 +2,7 @@
 // the window and brings back a freshly loaded main window.
 #pragma once
 
-#include "form.h"
+#include "shell/form.h"
 
 namespace qelvaran {
 

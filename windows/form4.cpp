@@ -1,8 +1,8 @@
-#include "form4.h"
+#include "windows/form4.h"
 
-#include "fonts.h"
-#include "pictures.h"
-#include "window_lifetime.h"
+#include "shell/fonts.h"
+#include "shell/pictures.h"
+#include "shell/window_lifetime.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // the introduction window and closes this one.
 #pragma once
 
-#include "form.h"
+#include "shell/form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
-#include "window_set.h"
+#include "windows/window_set.h"
 
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "main/form1.h"
-#include "window_lifetime.h"
+#include "shell/window_lifetime.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/main/form1.h"
 
 namespace qelvaran {
 

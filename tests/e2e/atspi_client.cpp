@@ -1,7 +1,7 @@
 // libatspi's headers come first: they use names that Qt's keywords would take.
 #include <atspi/atspi.h>
 
-#include "atspi_client.h"
+#include "tests/e2e/atspi_client.h"
 
 namespace qelvaran::e2e {
 

@@ -1,6 +1,6 @@
-#include "desktop_session.h"
+#include "tests/e2e/desktop_session.h"
 
-#include "wait.h"
+#include "tests/e2e/wait.h"
 
 #include <QFile>
 #include <QProcessEnvironment>

@@ -5,7 +5,7 @@
 // process die first.
 #pragma once
 
-#include "x_driver.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,11 +8,11 @@
 //
 // Runs under dbus-run-session (a private session bus); the accessibility bus
 // comes from at-spi2-core's bus launcher, started here.
-#include "atspi_client.h"
-#include "desktop_session.h"
-#include "introduction_text.h"
-#include "prophet_catalogue.h"
-#include "wait.h"
+#include "content/introduction_text.h"
+#include "content/prophet_catalogue.h"
+#include "tests/e2e/atspi_client.h"
+#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/wait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -6,9 +6,9 @@
 // pixel ratio is 2: every picture where it belongs over the tree (the ring on
 // its flower, the picture buttons on their glass boxes), drawn from the
 // pictures made for that ratio, not from others enlarged.
-#include "desktop_session.h"
-#include "wait.h"
-#include "x_driver.h"
+#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/wait.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QDir>
 #include <QFileInfo>

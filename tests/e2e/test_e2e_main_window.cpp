@@ -15,9 +15,9 @@
 // QT_SCALE_FACTOR given with it to the Linux program. Every place and size
 // below is designed, at 100 %; the test brings it to the screen's pixels, on a
 // desktop as much larger.
-#include "desktop_session.h"
-#include "wait.h"
-#include "x_driver.h"
+#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/wait.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // desktop: another program (xclip) owns the primary selection, the user
 // selects in the biography box with the mouse, and the other program's
 // selection stays as it was, its owner and its text.
-#include "desktop_session.h"
-#include "wait.h"
-#include "x_driver.h"
+#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/wait.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -3,10 +3,10 @@
 // without XWayland (weston shown on a private Xvfb display, so that the test
 // can give it input), where it runs natively and the user's way through the
 // windows still ends the program; and no display at all.
-#include "desktop_session.h"
-#include "wait.h"
-#include "weston_session.h"
-#include "x_driver.h"
+#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/wait.h"
+#include "tests/e2e/weston_session.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QDir>
 #include <QElapsedTimer>

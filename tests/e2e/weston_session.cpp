@@ -1,6 +1,6 @@
-#include "weston_session.h"
+#include "tests/e2e/weston_session.h"
 
-#include "wait.h"
+#include "tests/e2e/wait.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // with the test.
 #pragma once
 
-#include "desktop_session.h"
+#include "tests/e2e/desktop_session.h"
 
 #include <QSize>
 #include <QString>

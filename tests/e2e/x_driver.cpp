@@ -1,6 +1,6 @@
-#include "x_driver.h"
+#include "tests/e2e/x_driver.h"
 
-#include "wait.h"
+#include "tests/e2e/wait.h"
 
 #include <QtGlobal>
 #include <unistd.h>

@@ -3,12 +3,12 @@
 # that the object calls SetWindowPos through its import from user32.
 #
 #   cmake -DCOMPILER="<compiler and target options>" -DNM=... -DSOURCE=...
-#         -DOBJECT=... -P check_win32_call.cmake
+#         -DINCLUDE_ROOT=<top of the tree> -DOBJECT=... -P check_win32_call.cmake
 cmake_minimum_required(VERSION 3.25)
 separate_arguments(compiler UNIX_COMMAND "${COMPILER}")
 file(REMOVE ${OBJECT})
 execute_process(
-  COMMAND ${compiler} -std=c++20 -O2 -Wall -Wextra -Werror -c ${SOURCE} -o ${OBJECT}
+  COMMAND ${compiler} -std=c++20 -O2 -Wall -Wextra -Werror -I${INCLUDE_ROOT} -c ${SOURCE} -o ${OBJECT}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Compiling ${SOURCE} for Windows failed")

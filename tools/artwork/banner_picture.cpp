@@ -1,8 +1,8 @@
 // The credit banner of the information window: a raised panel with two lines of
 // calligraphy. The window shows all but the banner's rightmost column, so the lettering
 // is centred on the columns that are seen.
-#include "painting.h"
-#include "pictures.h"
+#include "tools/artwork/painting.h"
+#include "tools/artwork/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

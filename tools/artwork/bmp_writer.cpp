@@ -1,6 +1,6 @@
-#include "bmp_writer.h"
+#include "tools/artwork/bmp_writer.h"
 
-#include "little_endian.h"
+#include "tools/artwork/little_endian.h"
 
 #include <QFile>
 

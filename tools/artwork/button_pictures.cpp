@@ -4,8 +4,8 @@
 // shrink fins and the lid on the right box's top face, the information oval on the left
 // box's top face, the exit tile on the right box's side face, whose edges rise to the
 // right. Everything outside a shape stays fully transparent.
-#include "painting.h"
-#include "pictures.h"
+#include "tools/artwork/painting.h"
+#include "tools/artwork/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "gif_writer.h"
+#include "tools/artwork/gif_writer.h"
 
-#include "quantiser.h"
+#include "tools/artwork/quantiser.h"
 
 #include <gif_lib.h>
 

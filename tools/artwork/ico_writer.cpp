@@ -1,7 +1,7 @@
-#include "ico_writer.h"
+#include "tools/artwork/ico_writer.h"
 
-#include "little_endian.h"
-#include "quantiser.h"
+#include "tools/artwork/little_endian.h"
+#include "tools/artwork/quantiser.h"
 
 #include <QFile>
 

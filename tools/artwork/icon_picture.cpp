@@ -4,8 +4,8 @@
 // down from the largest: the outline keeps about one device pixel, the trunk snaps to
 // whole pixels, the smaller sizes leave out the finer leaf detail that would only blur,
 // and the smallest draws the crown as fewer, larger lobes.
-#include "painting.h"
-#include "pictures.h"
+#include "tools/artwork/painting.h"
+#include "tools/artwork/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "tools/artwork/jpeg_writer.h"
 
 #include <QFile>
 

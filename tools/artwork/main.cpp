@@ -5,13 +5,13 @@
 // screens (named with "@2x", as the toolkit names them), and the large icons
 // of the desktop's icon theme. The output depends on nothing but this source
 // and the installed fonts: running it twice gives the same bytes.
-#include "bmp_writer.h"
-#include "gif_writer.h"
-#include "ico_writer.h"
-#include "jpeg_writer.h"
-#include "markers.h"
-#include "pictures.h"
-#include "png_writer.h"
+#include "tools/artwork/bmp_writer.h"
+#include "tools/artwork/gif_writer.h"
+#include "tools/artwork/ico_writer.h"
+#include "tools/artwork/jpeg_writer.h"
+#include "tools/artwork/markers.h"
+#include "tools/artwork/pictures.h"
+#include "tools/artwork/png_writer.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "markers.h"
+#include "tools/artwork/markers.h"
 
 #include <algorithm>
 #include <array>

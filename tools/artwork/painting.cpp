@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "tools/artwork/painting.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "png_writer.h"
+#include "tools/artwork/png_writer.h"
 
 #include <QImageWriter>
 

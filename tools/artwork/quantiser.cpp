@@ -1,4 +1,4 @@
-#include "quantiser.h"
+#include "tools/artwork/quantiser.h"
 
 #include <libimagequant.h>
 

@@ -1,7 +1,7 @@
 // The sky, the tree panel with its pastel backdrop, the emblem's rays, the ground strip and
 // the panel's red outline.
-#include "tree_common.h"
-#include "tree_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_parts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

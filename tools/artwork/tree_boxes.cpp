@@ -1,7 +1,7 @@
 // The two glass boxes in perspective: glossy black tops, translucent blue glass faces with a
 // diagonal sheen and grey edge lines. The list and the biography lie over their front faces.
-#include "tree_common.h"
-#include "tree_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_parts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

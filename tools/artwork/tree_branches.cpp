@@ -1,4 +1,4 @@
-#include "tree_branches.h"
+#include "tools/artwork/tree_branches.h"
 
 #include <QLineF>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "tree_common.h"
+#include "tools/artwork/tree_common.h"
 
 #include <QPainter>
 #include <QPolygonF>

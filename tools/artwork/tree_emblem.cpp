@@ -1,7 +1,7 @@
 // The emblem in the upper right corner: a pale yellow disc bearing the name Muhammad in green
 // and pink calligraphy under a small dark red blessing.
-#include "tree_common.h"
-#include "tree_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_parts.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
-#include "tree_flowers.h"
+#include "tools/artwork/tree_flowers.h"
 
-#include "tree_common.h"
+#include "tools/artwork/tree_common.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The leaves of the tree: the crown's depth, the leaves along the boughs and the leaves
 // lettered with names.
-#include "tree_common.h"
-#include "tree_plant_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_plant_parts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

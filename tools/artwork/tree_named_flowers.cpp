@@ -1,9 +1,9 @@
 // The 25 named flowers. Each one lies centred in the rectangle of its prophet's marker, and
 // the flower with its lettering stays inside the ellipse inscribed in that rectangle, clear of
 // the red ring the marker draws there.
-#include "tree_common.h"
-#include "tree_flowers.h"
-#include "tree_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_flowers.h"
+#include "tools/artwork/tree_parts.h"
 
 #include <QPainter>
 #include <QTransform>

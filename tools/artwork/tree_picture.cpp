@@ -1,8 +1,8 @@
 // The main window's background: a tree whose flowers carry the prophets' names, on a
 // pastel panel between two glass boxes.
-#include "pictures.h"
-#include "tree_common.h"
-#include "tree_parts.h"
+#include "tools/artwork/pictures.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_parts.h"
 
 namespace artwork {
 

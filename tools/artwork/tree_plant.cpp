@@ -1,10 +1,10 @@
 // The tree: a trunk rising from the ground between the glass boxes, boughs reaching left,
 // up and right to the prophets' flowers, leaves before and behind the wood, leaves lettered
 // with further names, and three small flowers on the bough toward the emblem.
-#include "tree_common.h"
-#include "tree_flowers.h"
-#include "tree_parts.h"
-#include "tree_plant_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_flowers.h"
+#include "tools/artwork/tree_parts.h"
+#include "tools/artwork/tree_plant_parts.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // of the picture's size that the tree later lays over the panel.
 #pragma once
 
-#include "tree_branches.h"
+#include "tools/artwork/tree_branches.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The wood of the tree: dark brown, a lit side softly shaded toward the light, and bark.
-#include "tree_common.h"
-#include "tree_plant_parts.h"
+#include "tools/artwork/tree_common.h"
+#include "tools/artwork/tree_plant_parts.h"
 
 #include <QPainter>
 

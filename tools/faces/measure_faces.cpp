@@ -28,12 +28,12 @@
 //
 // With the environment variable MEASURE_FACES_SHOTS set to a folder, the
 // introduction window is saved there as a picture for each face.
-#include "form.h"
-#include "list_box.h"
-#include "picture_box.h"
-#include "text_box.h"
-#include "window_lifetime.h"
-#include "window_set.h"
+#include "shell/form.h"
+#include "shell/list_box.h"
+#include "shell/picture_box.h"
+#include "shell/text_box.h"
+#include "shell/window_lifetime.h"
+#include "windows/window_set.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,15 +1,15 @@
-#include "form1.h"
+#include "windows/main/form1.h"
 
-#include "content_text.h"
-#include "fonts.h"
-#include "image_control.h"
-#include "list_box.h"
-#include "pictures.h"
-#include "prophet_catalogue.h"
-#include "slide_window.h"
-#include "system_colors.h"
-#include "text_box.h"
-#include "window_lifetime.h"
+#include "content/prophet_catalogue.h"
+#include "shell/content_text.h"
+#include "shell/fonts.h"
+#include "shell/image_control.h"
+#include "shell/list_box.h"
+#include "shell/pictures.h"
+#include "shell/system_colors.h"
+#include "shell/text_box.h"
+#include "shell/window_lifetime.h"
+#include "windows/main/slide_window.h"
 
 namespace qelvaran {
 

@@ -5,7 +5,7 @@
 // The window keeps nothing but its controls; every load starts afresh.
 #pragma once
 
-#include "form.h"
+#include "shell/form.h"
 
 #include <array>
 #include <cstdint>

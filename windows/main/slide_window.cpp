@@ -6,12 +6,12 @@
 // handlers stay live throughout (a second click on the exit picture starts a
 // second slide inside the first). Every test and every move reads the
 // geometry and the screen again, so a window moved meanwhile is taken as found.
-#include "slide_window.h"
+#include "windows/main/slide_window.h"
 
-#include "form.h"
-#include "twips.h"
-#include "window_lifetime.h"
-#include "window_system.h"
+#include "shell/form.h"
+#include "shell/twips.h"
+#include "shell/window_lifetime.h"
+#include "shell/window_system.h"
 
 #include <QPointer>
 #include <algorithm>
