@@ -15,12 +15,12 @@
 // Creation and decoding start each repetition with the toolkit's pixmap cache
 // emptied, so every picture is decoded as on a first load; --warm keeps it.
 #include "bench/clicks.h"
+#include "shell/controls/image_control.h"
+#include "shell/controls/list_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/fonts.h"
 #include "shell/form.h"
-#include "shell/image_control.h"
-#include "shell/list_box.h"
 #include "shell/startup.h"
-#include "shell/text_box.h"
 #include "shell/window_lifetime.h"
 #include "windows/window_set.h"
 

@@ -3,8 +3,8 @@
 // chosen, information, main again, and the exit picture's slide, after which
 // the program ends by itself. For the peak resident memory of a whole run.
 #include "bench/clicks.h"
+#include "shell/controls/list_box.h"
 #include "shell/form.h"
-#include "shell/list_box.h"
 #include "shell/startup.h"
 #include "shell/window_lifetime.h"
 #include "windows/window_set.h"

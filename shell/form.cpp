@@ -1,7 +1,7 @@
 #include "shell/form.h"
 
-#include "shell/image_control.h"
-#include "shell/picture_box.h"
+#include "shell/controls/image_control.h"
+#include "shell/controls/picture_box.h"
 #include "shell/pictures.h"
 #include "shell/topmost.h"
 #include "shell/twips.h"

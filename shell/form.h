@@ -1,12 +1,12 @@
 // The base of Qelvaran's four windows.
 //
 // A Form is one loaded window: the system window and its controls, built in
-// their design-time state by the constructor. The shell (window_lifetime.h)
+// their design-time state by the constructor. The shell (shell/window_lifetime.h)
 // creates it, runs its load handler and destroys it on unload; a Form never
 // deletes or closes itself. Its outer frame is read and written in twips as
 // single-precision values, like every geometry of the program.
 //
-// A window's pictures are decoded for its device pixel ratio (pictures.h).
+// A window's pictures are decoded for its device pixel ratio (shell/pictures.h).
 // When the ratio changes, because the window has come to another screen or
 // its screen's scale has changed, the window decodes them again for the new
 // ratio, once, before it is painted there; painting never decodes.

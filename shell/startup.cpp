@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
 #include "product_info.h"
-#include "shell/accessible_controls.h"
+#include "shell/controls/accessible_controls.h"
 #include "shell/fonts.h"
-#include "shell/session_type.h"
+#include "shell/platform/session_type.h"
 #include "shell/window_lifetime.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "shell/topmost.h"
 
 #include "shell/form.h"
-#include "shell/topmost_native.h"
+#include "shell/platform/native_topmost.h"
 #include "shell/twips.h"
 
 #include <QGuiApplication>

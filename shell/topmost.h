@@ -3,7 +3,7 @@
 // Every window puts itself at the top of the window manager's always-on-top
 // band while it loads, and becomes visible there without being activated.
 // One routine serves all four windows; the window manager's own call, where a
-// platform has one, is the only part that differs (topmost_native.h).
+// platform has one, is the only part that differs (shell/platform/native_topmost.h).
 #pragma once
 
 #include <cstdint>

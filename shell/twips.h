@@ -8,7 +8,7 @@
 // number of pixels at 15 twips each, stays exact. A font density set without
 // the toolkit's scaling (QT_FONT_DPI, Xft.dpi with QT_ENABLE_HIGHDPI_SCALING=0)
 // changes no geometry: the pictures could not follow it, so the window is the
-// 100 % window there (fonts.h keeps its text in proportion).
+// 100 % window there (shell/fonts.h keeps its text in proportion).
 //
 // Window geometry and the screen's size are single-precision values, and the
 // conversions to pixels round half to even.

@@ -1,5 +1,5 @@
 #include "shell/window_system.h"
-#include "shell/window_system_platform.h"
+#include "shell/platform/window_system_requests.h"
 
 #include <QCoreApplication>
 #include <QEvent>

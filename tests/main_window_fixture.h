@@ -2,10 +2,10 @@
 // window would find them.
 #pragma once
 
+#include "shell/controls/image_control.h"
+#include "shell/controls/list_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/form.h"
-#include "shell/image_control.h"
-#include "shell/list_box.h"
-#include "shell/text_box.h"
 #include "tests/window_fixture.h"
 
 #include <QtTest>

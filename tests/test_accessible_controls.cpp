@@ -2,7 +2,7 @@
 // roles, names and actions, and the press action as the click it stands for.
 #include "content/introduction_text.h"
 #include "content/prophet_catalogue.h"
-#include "shell/accessible_controls.h"
+#include "shell/controls/accessible_controls.h"
 #include "shell/form.h"
 #include "shell/window_lifetime.h"
 #include "tests/content_strings.h"

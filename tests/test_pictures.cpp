@@ -4,7 +4,7 @@
 // offscreen platform before the application starts, as a laptop at 200 %
 // beside monitors at 100 % and 150 %: the windows open on the first, where
 // they must take the twins, and follow the others when they are moved there.
-#include "shell/picture_box.h"
+#include "shell/controls/picture_box.h"
 #include "shell/pictures.h"
 #include "shell/window_lifetime.h"
 #include "tests/main_window_fixture.h"

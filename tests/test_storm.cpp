@@ -10,12 +10,12 @@
 // After every action the
 // program's rules are checked; whenever the program ends it is started again.
 #include "content/prophet_catalogue.h"
-#include "shell/accessible_controls.h"
 #include "shell/content_text.h"
+#include "shell/controls/accessible_controls.h"
+#include "shell/controls/image_control.h"
+#include "shell/controls/list_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/form.h"
-#include "shell/image_control.h"
-#include "shell/list_box.h"
-#include "shell/text_box.h"
 #include "tests/user_input.h"
 #include "tests/window_fixture.h"
 #include "windows/window_set.h"

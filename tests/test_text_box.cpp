@@ -2,7 +2,7 @@
 // extending) and its copy keys, on the offscreen platform. That selecting
 // leaves the desktop's primary selection alone is shown on X11 by
 // tests/e2e/test_e2e_primary_selection.cpp.
-#include "shell/text_box.h"
+#include "shell/controls/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

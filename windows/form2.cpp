@@ -2,11 +2,11 @@
 
 #include "content/introduction_text.h"
 #include "shell/content_text.h"
+#include "shell/controls/picture_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/fonts.h"
-#include "shell/picture_box.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
-#include "shell/text_box.h"
 #include "shell/window_lifetime.h"
 
 namespace qelvaran {

@@ -1,6 +1,6 @@
 #include "windows/form3.h"
 
-#include "shell/image_control.h"
+#include "shell/controls/image_control.h"
 #include "shell/pictures.h"
 #include "shell/window_lifetime.h"
 

@@ -1,6 +1,6 @@
-# Compiles the program's one Win32 call (shell/topmost_win32.cpp) for 64-bit
-# Windows against the MinGW Windows headers, warnings as errors, and checks
-# that the object calls SetWindowPos through its import from user32.
+# Compiles the program's one Win32 call (shell/platform/native_topmost_win32.cpp)
+# for 64-bit Windows against the MinGW Windows headers, warnings as errors, and
+# checks that the object calls SetWindowPos through its import from user32.
 #
 #   cmake -DCOMPILER="<compiler and target options>" -DNM=... -DSOURCE=...
 #         -DINCLUDE_ROOT=<top of the tree> -DOBJECT=... -P check_win32_call.cmake

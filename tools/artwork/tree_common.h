@@ -36,7 +36,8 @@ private:
 
 // A transparent layer as large as `canvas` and at its scale.
 QImage NewLayer(const QImage& canvas);
-// A transparent layer of `size` pixels of the 1x picture, at `scale` (see pictures.h).
+// A transparent layer of `size` pixels of the 1x picture, at `scale` (see
+// tools/artwork/pictures.h).
 QImage NewLayer(QSize size, qreal scale);
 
 // The part of `canvas` inside `area` (pixels of the 1x picture), at the canvas's scale.

@@ -28,10 +28,10 @@
 //
 // With the environment variable MEASURE_FACES_SHOTS set to a folder, the
 // introduction window is saved there as a picture for each face.
+#include "shell/controls/list_box.h"
+#include "shell/controls/picture_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/form.h"
-#include "shell/list_box.h"
-#include "shell/picture_box.h"
-#include "shell/text_box.h"
 #include "shell/window_lifetime.h"
 #include "windows/window_set.h"
 

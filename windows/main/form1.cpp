@@ -2,12 +2,12 @@
 
 #include "content/prophet_catalogue.h"
 #include "shell/content_text.h"
+#include "shell/controls/image_control.h"
+#include "shell/controls/list_box.h"
+#include "shell/controls/text_box.h"
 #include "shell/fonts.h"
-#include "shell/image_control.h"
-#include "shell/list_box.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
-#include "shell/text_box.h"
 #include "shell/window_lifetime.h"
 #include "windows/main/slide_window.h"
 

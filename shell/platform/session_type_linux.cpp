@@ -1,6 +1,6 @@
 // The session on Linux and other X11 or Wayland desktops: which display
 // servers answer, and the toolkit platform chosen from that.
-#include "shell/session_type.h"
+#include "shell/platform/session_type.h"
 
 #include "product_info.h"
 

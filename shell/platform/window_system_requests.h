@@ -1,6 +1,7 @@
-// The one service of the window system that differs between platforms; each
-// platform has a file of its own (window_system_x11.cpp, window_system_qt.cpp),
-// chosen by CMake.
+// The one service of the window system that differs between platforms
+// (shell/window_system.h uses it): X11 has a file of its own
+// (window_system_requests_x11.cpp); elsewhere there is nothing to do
+// (window_system_requests_none.cpp). CMake chooses.
 #pragma once
 
 namespace qelvaran {

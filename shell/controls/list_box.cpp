@@ -1,4 +1,4 @@
-#include "shell/list_box.h"
+#include "shell/controls/list_box.h"
 
 #include <algorithm>
 

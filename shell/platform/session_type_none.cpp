@@ -1,6 +1,6 @@
 // The session on Windows (and any platform without a choice of sessions): one
 // desktop, always at hand, and the toolkit's only platform for it.
-#include "shell/session_type.h"
+#include "shell/platform/session_type.h"
 
 namespace qelvaran {
 

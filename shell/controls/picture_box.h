@@ -2,7 +2,7 @@
 // one-pixel border, and reports left-button clicks.
 #pragma once
 
-#include "shell/left_click.h"
+#include "shell/controls/left_click.h"
 #include "shell/pictures.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // stacked higher gets the click.
 #pragma once
 
-#include "shell/left_click.h"
+#include "shell/controls/left_click.h"
 #include "shell/pictures.h"
 
 #include <QPixmap>

@@ -30,7 +30,7 @@ public:
     const QString& text() const { return m_text; }
 
     // Font size in points as a single-precision value, at the design's density
-    // whatever the toolkit's (see fonts.h). The box keeps it within
+    // whatever the toolkit's (see shell/fonts.h). The box keeps it within
     // SmallestFontSize and LargestFontSize, so that it stays usable whatever
     // sizes are asked of it.
     float fontSize() const;

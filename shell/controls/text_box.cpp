@@ -1,4 +1,4 @@
-#include "shell/text_box.h"
+#include "shell/controls/text_box.h"
 
 #include "shell/fonts.h"
 #include "shell/twips.h"

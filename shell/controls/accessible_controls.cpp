@@ -1,8 +1,8 @@
-#include "shell/accessible_controls.h"
+#include "shell/controls/accessible_controls.h"
 
-#include "shell/image_control.h"
-#include "shell/list_box.h"
-#include "shell/picture_box.h"
+#include "shell/controls/image_control.h"
+#include "shell/controls/list_box.h"
+#include "shell/controls/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,7 +1,8 @@
-// The window manager's own always-on-top call, one file per platform: Windows
-// is told with SetWindowPos (topmost_win32.cpp), which builds against nothing
-// but the Windows headers; elsewhere the toolkit has told the window manager
-// already and there is nothing more to say (topmost_qt.cpp).
+// The window manager's own always-on-top call, one file per platform, chosen
+// by CMake: Windows is told with SetWindowPos (native_topmost_win32.cpp), which
+// builds against nothing but the Windows headers; elsewhere the toolkit has
+// told the window manager already and there is nothing more to say
+// (native_topmost_none.cpp).
 #pragma once
 
 namespace qelvaran {

@@ -9,7 +9,7 @@
 // rather than letting the toolkit abort.
 //
 // Linux has its own file (session_type_linux.cpp); on Windows there is
-// nothing to choose (session_type_qt.cpp).
+// nothing to choose (session_type_none.cpp). CMake chooses.
 #pragma once
 
 namespace qelvaran {

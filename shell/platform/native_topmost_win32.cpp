@@ -1,4 +1,4 @@
-#include "shell/topmost_native.h"
+#include "shell/platform/native_topmost.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "shell/image_control.h"
+#include "shell/controls/image_control.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -35,7 +35,7 @@ void ImageControl::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // The picture was decoded for the window's device pixel ratio, and is
-    // decoded again before the window paints at another one (form.h); should
+    // decoded again before the window paints at another one (shell/form.h); should
     // a paint ever come between, the toolkit scales it smoothly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, pixels);

@@ -3,7 +3,7 @@
 // server has handled it. A round trip does both: it returns once the server
 // has handled every request sent before it. In a session of another kind (a
 // Linux build running on Wayland, say) there is nothing to do.
-#include "shell/window_system_platform.h"
+#include "shell/platform/window_system_requests.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
