@@ -3,9 +3,7 @@
 #include "shell/controls/image_control.h"
 #include "shell/controls/picture_box.h"
 #include "shell/pictures.h"
-#include "shell/topmost.h"
 #include "shell/twips.h"
-#include "shell/window_lifetime.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -109,7 +107,7 @@ void Form::place(QWidget* control, float left, float top, float width, float hei
 void Form::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    Unload(*this);
+    emit closeRequested();
 }
 
 bool Form::event(QEvent* event)
@@ -132,29 +130,6 @@ void Form::showPicturesForRatio()
         image->showPictureFor(ratio);
     for (PictureBox* box : findChildren<PictureBox*>())
         box->showPictureFor(ratio);
-}
-
-void PlaceOnTopKeepingGeometry(Form& window)
-{
-    const float left = window.leftTwips();
-    const float top = window.topTwips();
-    float height = window.heightTwips();
-    float width = window.widthTwips();
-    const QSize frameBefore = window.frameGeometry().size() - window.size();
-    ShowTopmost(window);
-    // Where the toolkit draws the frame itself (Wayland), the frame comes
-    // with the first showing, not before: it is added to the recorded size
-    // rather than taken from the client area, which would lose its lower and
-    // right parts (the start window's Enter button among them). Where the
-    // window manager frames the window, the frame comes later and changes
-    // nothing here.
-    const QSize frameAdded = window.frameGeometry().size() - window.size() - frameBefore;
-    width += float(frameAdded.width()) * TwipsPerPixelX(window);
-    height += float(frameAdded.height()) * TwipsPerPixelY(window);
-    window.setWidthTwips(width);
-    window.setHeightTwips(height);
-    window.setLeftTwips(left);
-    window.setTopTwips(top);
 }
 
 } // namespace qelvaran

@@ -3,8 +3,8 @@
 // A Form is one loaded window: the system window and its controls, built in
 // their design-time state by the constructor. The shell (shell/window_lifetime.h)
 // creates it, runs its load handler and destroys it on unload; a Form never
-// deletes or closes itself. Its outer frame is read and written in twips as
-// single-precision values, like every geometry of the program.
+// deletes or closes itself, not even when the window manager asks it to. Its outer frame is read
+// and written in twips as single-precision values, like every geometry of the program.
 //
 // A window's pictures are decoded for its device pixel ratio (shell/pictures.h).
 // When the ratio changes, because the window has come to another screen or
@@ -42,6 +42,11 @@ public:
     // The load handler, run once by the shell right after construction.
     virtual void formLoad() = 0;
 
+signals:
+    // The window manager asks to close the window (its close box). The window
+    // stays as it is; the shell unloads it, and no handler of it runs.
+    void closeRequested();
+
 protected:
     // clientLeft, clientTop: where the client area's top-left corner is designed
     // to stand on the screen; clientWidth, clientHeight: its size. All in twips.
@@ -51,7 +56,6 @@ protected:
     // Places a control at its designed rectangle (twips, relative to the client area).
     void place(QWidget* control, float left, float top, float width, float height) const;
 
-    // Closing through the window manager unloads the window; no handler runs.
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -63,11 +67,5 @@ private:
 
     WindowKind m_kind;
 };
-
-// Every load handler starts here: record Left, Top, Height and Width, put the
-// window at the top of the always-on-top band (which shows it without
-// activating it), then write Width, Height, Left and Top back, so the window
-// stands exactly where it was designed.
-void PlaceOnTopKeepingGeometry(Form& window);
 
 } // namespace qelvaran

@@ -79,4 +79,27 @@ void ShowTopmost(Form& window)
     ShowTopmost(window, PlaceAtTopOfBand);
 }
 
+void PlaceOnTopKeepingGeometry(Form& window)
+{
+    const float left = window.leftTwips();
+    const float top = window.topTwips();
+    float height = window.heightTwips();
+    float width = window.widthTwips();
+    const QSize frameBefore = window.frameGeometry().size() - window.size();
+    ShowTopmost(window);
+    // Where the toolkit draws the frame itself (Wayland), the frame comes
+    // with the first showing, not before: it is added to the recorded size
+    // rather than taken from the client area, which would lose its lower and
+    // right parts (the start window's Enter button among them). Where the
+    // window manager frames the window, the frame comes later and changes
+    // nothing here.
+    const QSize frameAdded = window.frameGeometry().size() - window.size() - frameBefore;
+    width += float(frameAdded.width()) * TwipsPerPixelX(window);
+    height += float(frameAdded.height()) * TwipsPerPixelY(window);
+    window.setWidthTwips(width);
+    window.setHeightTwips(height);
+    window.setLeftTwips(left);
+    window.setTopTwips(top);
+}
+
 } // namespace qelvaran

@@ -32,6 +32,12 @@ PixelPlacement TopmostPlacement(const Form& window);
 // own load handler. Failure changes nothing and is not reported.
 void ShowTopmost(Form& window);
 
+// Every load handler starts here: record Left, Top, Height and Width, put the
+// window at the top of the always-on-top band (ShowTopmost, which shows it
+// without activating it), then write Width, Height, Left and Top back, so the
+// window stands exactly where it was designed.
+void PlaceOnTopKeepingGeometry(Form& window);
+
 // The same, with the window manager's call given: (handle, x, y, cx, cy) in
 // the device's pixels. ShowTopmost(window) passes the platform's own.
 using NativeTopmostCall = void (*)(void* windowHandle, int x, int y, int cx, int cy);

@@ -40,8 +40,11 @@ void Show(WindowKind kind)
     if (!slot.window) {
         if (!slot.factory)
             return; // a kind this build has no window for
-        slot.window = slot.factory().release();
-        slot.window->formLoad();
+        Form* const window = slot.factory().release();
+        slot.window = window;
+        // Closing a window through the window manager is an unload of it.
+        QObject::connect(window, &Form::closeRequested, window, [window] { Unload(*window); });
+        window->formLoad();
     }
     if (slot.window && !slot.window->isVisible())
         slot.window->show();

@@ -27,7 +27,8 @@ using FormFactory = std::function<std::unique_ptr<Form>()>;
 void SetFormFactory(WindowKind kind, FormFactory factory);
 
 // Loads the kind's window if it is not loaded (running its load handler to
-// its end), then makes it visible. Modeless: returns at once.
+// its end), then makes it visible. Modeless: returns at once. Closing the
+// window through the window manager unloads it.
 void Show(WindowKind kind);
 
 // Destroys the window and its controls as far as anyone can observe: it

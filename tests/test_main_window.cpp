@@ -1,5 +1,6 @@
 #include "content/prophet_catalogue.h"
 #include "shell/fonts.h"
+#include "shell/topmost.h"
 #include "shell/twips.h"
 #include "tests/content_strings.h"
 #include "tests/drawn_text.h"

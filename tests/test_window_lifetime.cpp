@@ -1,4 +1,5 @@
 #include "shell/form.h"
+#include "shell/topmost.h"
 #include "tests/event_loop.h"
 #include "tests/window_fixture.h"
 

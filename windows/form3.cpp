@@ -2,6 +2,7 @@
 
 #include "shell/controls/image_control.h"
 #include "shell/pictures.h"
+#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 
 namespace qelvaran {

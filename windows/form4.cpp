@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/pictures.h"
+#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 
 #include <QLabel>

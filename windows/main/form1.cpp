@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
+#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 #include "windows/main/slide_window.h"
 
