@@ -1,7 +1,6 @@
 #include "shell/form.h"
 
-#include "shell/controls/image_control.h"
-#include "shell/controls/picture_box.h"
+#include "shell/controls/picture_control.h"
 #include "shell/pictures.h"
 #include "shell/twips.h"
 
@@ -126,10 +125,8 @@ bool Form::event(QEvent* event)
 void Form::showPicturesForRatio()
 {
     const qreal ratio = PictureRatio(*this);
-    for (ImageControl* image : findChildren<ImageControl*>())
-        image->showPictureFor(ratio);
-    for (PictureBox* box : findChildren<PictureBox*>())
-        box->showPictureFor(ratio);
+    for (PictureControl* picture : findChildren<PictureControl*>())
+        picture->showPictureFor(ratio);
 }
 
 } // namespace qelvaran

@@ -4,7 +4,7 @@
 // offscreen platform before the application starts, as a laptop at 200 %
 // beside monitors at 100 % and 150 %: the windows open on the first, where
 // they must take the twins, and follow the others when they are moved there.
-#include "shell/controls/picture_box.h"
+#include "shell/controls/picture_control.h"
 #include "shell/pictures.h"
 #include "shell/window_lifetime.h"
 #include "tests/main_window_fixture.h"
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,23 +91,18 @@ QImage ExpectedPixels(const QString& fileName, qreal ratio)
 }
 
 // A control that shows a picture, with the asset it shows.
-struct PictureControl {
-    QWidget* control;
+struct ShownPicture {
+    PictureControl* control;
     QString fileName;
 
-    QPixmap picture() const
-    {
-        if (auto* image = qobject_cast<ImageControl*>(control))
-            return image->picture();
-        return static_cast<QLabel*>(control)->pixmap();
-    }
+    QPixmap picture() const { return control->picture(); }
 };
 
-QList<PictureControl> PictureControls(WindowKind kind)
+QList<ShownPicture> ShownPictures(WindowKind kind)
 {
-    QList<PictureControl> controls;
+    QList<ShownPicture> controls;
     const auto add = [&](const char* name, const QString& fileName) {
-        QWidget* control = FindIn<QWidget>(kind, name);
+        PictureControl* control = FindIn<PictureControl>(kind, name);
         QVERIFY2(control, name);
         controls.append({control, fileName});
     };
@@ -137,10 +131,10 @@ QList<PictureControl> PictureControls(WindowKind kind)
 // already made for the ratio it paints at.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(const QList<PictureControl>& controls)
+    explicit PaintWatch(const QList<ShownPicture>& controls)
         : m_controls(controls)
     {
-        for (const PictureControl& control : m_controls)
+        for (const ShownPicture& control : m_controls)
             control.control->installEventFilter(this);
     }
 
@@ -152,7 +146,7 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        for (const PictureControl& control : m_controls) {
+        for (const ShownPicture& control : m_controls) {
             if (control.control != watched)
                 continue;
             ++m_paints;
@@ -168,7 +162,7 @@ protected:
     }
 
 private:
-    QList<PictureControl> m_controls;
+    QList<ShownPicture> m_controls;
     int m_paints = 0;
     QStringList m_faults;
 };
@@ -316,7 +310,7 @@ void TestPictures::picturesFollowTheWindowToOtherScreens()
     Show(kind);
     Form* window = LoadedWindow(kind);
     QVERIFY(window);
-    const QList<PictureControl> controls = PictureControls(kind);
+    const QList<ShownPicture> controls = ShownPictures(kind);
     QVERIFY(!controls.isEmpty());
     PaintWatch watch(controls);
 
@@ -330,7 +324,7 @@ void TestPictures::picturesFollowTheWindowToOtherScreens()
         QCOMPARE(window->devicePixelRatioF(), screen.ratio);
 
         std::map<QWidget*, qint64> decoded;
-        for (const PictureControl& control : controls) {
+        for (const ShownPicture& control : controls) {
             const QPixmap picture = control.picture();
             const QString name = control.control->objectName() + QStringLiteral(" on the ") + where;
             QVERIFY2(picture.devicePixelRatio() == screen.ratio, qPrintable(name));
@@ -345,7 +339,7 @@ void TestPictures::picturesFollowTheWindowToOtherScreens()
         // Within the screen, and in painting, the pictures stay as they are.
         window->move(window->pos() + QPoint(25, 15));
         QCoreApplication::processEvents();
-        for (const PictureControl& control : controls) {
+        for (const ShownPicture& control : controls) {
             control.control->repaint();
             QVERIFY2(control.picture().cacheKey() == decoded[control.control],
                      qPrintable(control.control->objectName() + QStringLiteral(" decoded again")));

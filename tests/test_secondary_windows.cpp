@@ -202,7 +202,7 @@ void TestSecondaryWindows::introductionWindow()
     auto* enter = FindIn<PictureBox>(WindowKind::Introduction, "Picture1");
     QCOMPARE(enter->geometry(), QRect(216, 464, 94, 60));
     QCOMPARE(enter->contentsRect(), QRect(1, 1, 92, 58));
-    QCOMPARE(enter->pixmap().size(), QSize(92, 58));
+    QCOMPARE(enter->picture().size(), QSize(92, 58));
     QCOMPARE(enter->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(enter->toolTip().isEmpty());
 }

@@ -1,8 +1,7 @@
 #include "shell/controls/accessible_controls.h"
 
-#include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
-#include "shell/controls/picture_box.h"
+#include "shell/controls/picture_control.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -13,11 +12,11 @@ namespace qelvaran {
 
 namespace {
 
-// One description for both kinds of picture control; Control has
-// hasClickHandler() and click().
-template <typename Control> class AccessiblePicture : public QAccessibleWidget {
+// A picture control: a push button while it has a click handler, else an
+// image (see accessible_controls.h).
+class AccessiblePicture : public QAccessibleWidget {
 public:
-    explicit AccessiblePicture(Control* control)
+    explicit AccessiblePicture(PictureControl* control)
         : QAccessibleWidget(control)
     {}
 
@@ -47,7 +46,7 @@ public:
     }
 
 private:
-    Control* control() const { return static_cast<Control*>(widget()); }
+    PictureControl* control() const { return static_cast<PictureControl*>(widget()); }
     bool pressOffered() const { return control()->hasClickHandler() && control()->isVisible(); }
 };
 
@@ -186,10 +185,10 @@ private:
 
 QAccessibleInterface* DescribeControl(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(ImageControl::staticMetaObject.className()))
-        return new AccessiblePicture<ImageControl>(static_cast<ImageControl*>(object));
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
-        return new AccessiblePicture<PictureBox>(static_cast<PictureBox*>(object));
+    // Asked for each class of the object from its own up: the image control
+    // and the picture box are described as the picture control they are.
+    if (className == QLatin1String(PictureControl::staticMetaObject.className()))
+        return new AccessiblePicture(static_cast<PictureControl*>(object));
     if (className == QLatin1String(ListBox::staticMetaObject.className()))
         return new AccessibleList(static_cast<ListBox*>(object));
     return nullptr;

@@ -4,43 +4,15 @@
 // stacked higher gets the click.
 #pragma once
 
-#include "shell/controls/left_click.h"
-#include "shell/pictures.h"
-
-#include <QPixmap>
-#include <QWidget>
+#include "shell/controls/picture_control.h"
 
 namespace qelvaran {
 
-class ImageControl : public QWidget {
+class ImageControl : public PictureControl {
     Q_OBJECT
 
 public:
     ImageControl(QWidget* window, const QString& name);
-
-    void setPicture(const Picture& picture);
-    const QPixmap& picture() const { return m_picture.pixmap(); }
-    // Decodes the picture again if it was made for another device pixel ratio.
-    void showPictureFor(qreal devicePixelRatio);
-
-    // True while a handler listens to clicked(): the control then acts on a
-    // click, and assistive technology offers it as a button.
-    bool hasClickHandler() const;
-    // The click a user makes, for assistive technology's press action.
-    void click() { emit clicked(); }
-
-signals:
-    // A left-button press and release on the control.
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    Picture m_picture;
-    LeftClick m_click;
 };
 
 } // namespace qelvaran
