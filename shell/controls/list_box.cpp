@@ -15,11 +15,6 @@ ListBox::ListBox(QWidget* window, const QString& name)
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::clicked);
 }
 
-void ListBox::addItem(const QString& text)
-{
-    QListWidget::addItem(text);
-}
-
 int ListBox::listIndex() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();

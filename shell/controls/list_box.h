@@ -20,7 +20,6 @@ class ListBox : public QListWidget {
 public:
     ListBox(QWidget* window, const QString& name);
 
-    void addItem(const QString& text);
     // The selected position, -1 while nothing is selected.
     int listIndex() const;
 

@@ -1,7 +1,6 @@
 #include "shell/controls/text_box.h"
 
 #include "shell/fonts.h"
-#include "shell/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,12 +26,6 @@ int ButtonCode(Qt::MouseButton button)
     default:
         return 0;
     }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
@@ -137,9 +130,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                   float(event->position().x()) * TwipsPerPixelX(*this),
-                   float(event->position().y()) * TwipsPerPixelY(*this));
+    emit mouseDown(ButtonCode(event->button()));
     if (event->button() != Qt::LeftButton) {
         QPlainTextEdit::mousePressEvent(event);
         return;

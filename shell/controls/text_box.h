@@ -47,7 +47,7 @@ public:
 
 signals:
     void keyPress(std::int16_t& keyAscii);
-    void mouseDown(int button, int shift, float x, float y);
+    void mouseDown(int button);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -177,7 +177,7 @@ void Form1::text1KeyPress(std::int16_t& keyAscii)
         keyAscii = 0;
 }
 
-void Form1::text1MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/)
+void Form1::text1MouseDown(int button)
 {
     constexpr int RightButton = 2;
     if (button == RightButton)

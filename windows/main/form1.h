@@ -31,7 +31,7 @@ private:
     void image5Click();
     void image6Click();
     void text1KeyPress(std::int16_t& keyAscii);
-    void text1MouseDown(int button, int shift, float x, float y);
+    void text1MouseDown(int button);
 
     ImageControl* addImage(int number, float left, float top, float width, float height,
                            bool visible);
