@@ -8,8 +8,9 @@
 // user chose a platform himself. Without any display it says so and ends,
 // rather than letting the toolkit abort.
 //
-// Linux has its own file (session_type_linux.cpp); on Windows there is
-// nothing to choose (session_type_none.cpp). CMake chooses.
+// Linux has its own file (session_type_linux.cpp), which looks at the session
+// and takes the platform from a plain table (platform_choice.h); on Windows
+// there is nothing to choose (session_type_none.cpp). CMake chooses.
 #pragma once
 
 namespace qelvaran {

@@ -3,10 +3,10 @@
 #include "shell/platform/session_type.h"
 
 #include "product_info.h"
+#include "shell/platform/platform_choice.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QList>
 #include <QString>
 #include <cstdio>
 #include <cstring>
@@ -21,32 +21,6 @@ namespace qelvaran {
 namespace {
 
 constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
-
-// What the environment tells of the session, gathered before the toolkit
-// starts.
-struct SessionFacts {
-    QByteArray chosenPlatform;     // QT_QPA_PLATFORM as the user set it, or empty
-    bool waylandSession = false;   // WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland
-    bool x11Reachable = false;     // the X server named by DISPLAY accepts a connection
-    bool waylandReachable = false; // the compositor's socket accepts a connection
-};
-
-struct PlatformChoice {
-    bool displayFound = true;
-    // The toolkit platforms to try in turn (QT_QPA_PLATFORM syntax), or empty
-    // to leave the toolkit's own choice, and the user's, unchanged.
-    QByteArray platforms;
-};
-
-bool IsX11Platform(const QByteArray& name)
-{
-    return name == "xcb";
-}
-
-bool IsWaylandPlatform(const QByteArray& name)
-{
-    return name.startsWith("wayland");
-}
 
 bool X11Reachable()
 {
@@ -102,32 +76,6 @@ void WriteToStandardError(const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stderr);
     std::fflush(stderr);
-}
-
-PlatformChoice ChoosePlatform(const SessionFacts& facts)
-{
-    if (!facts.chosenPlatform.isEmpty()) {
-        // The user's choice stands. Only where every platform it names needs
-        // a display and none of them answers is there nothing to run on.
-        bool needsDisplay = true;
-        bool reachable = false;
-        for (const QByteArray& entry : facts.chosenPlatform.split(';')) {
-            const QByteArray name = entry.split(':').constFirst().trimmed();
-            if (IsX11Platform(name))
-                reachable = reachable || facts.x11Reachable;
-            else if (IsWaylandPlatform(name))
-                reachable = reachable || facts.waylandReachable;
-            else
-                needsDisplay = false;
-        }
-        return {!needsDisplay || reachable, {}};
-    }
-    const bool wayland = facts.waylandSession && facts.waylandReachable;
-    if (facts.x11Reachable)
-        return {true, wayland ? QByteArray("xcb;wayland") : QByteArray("xcb")};
-    if (wayland)
-        return {true, QByteArray("wayland")};
-    return {false, {}};
 }
 
 } // namespace
