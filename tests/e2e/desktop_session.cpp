@@ -116,9 +116,8 @@ bool DesktopSession::startServer()
         QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
         QStringLiteral("-nolisten"),
         QStringLiteral("tcp")};
-    const QString log = scratchFile(QStringLiteral("Xvfb.log"));
     if (!m_server.start(server, arguments, QProcessEnvironment::systemEnvironment().toStringList(),
-                        log, displayNumber.writeEnd())) {
+                        scratchFile(QStringLiteral("Xvfb.log")), displayNumber.writeEnd())) {
         m_error = QStringLiteral("cannot start Xvfb");
         return false;
     }
