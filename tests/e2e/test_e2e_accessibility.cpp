@@ -30,8 +30,8 @@ namespace {
 
 const QString PushButton = QStringLiteral("push button");
 const QString Image = QStringLiteral("image");
-const QString List = QStringLiteral("list");
 const QString Press = QStringLiteral("Press");
+const QString List = QStringLiteral("list");
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
