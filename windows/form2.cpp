@@ -7,6 +7,7 @@
 #include "pictures.h"
 #include "system_colors.h"
 #include "text_box.h"
+#include "window_layout.h"
 #include "window_lifetime.h"
 
 namespace qelvaran {
@@ -24,7 +25,7 @@ Form2::Form2()
     // Built from the bottom up: the Enter picture lies over the text.
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     place(Text1, 0, 0, 8175, 7935);
-    Text1->setFont(DesignFont(13.5f));
+    Text1->setFont(DesignFont(TextBoxFontPoints));
     Text1->setCentred();
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
