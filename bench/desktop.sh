@@ -3,14 +3,13 @@
 # display with the openbox window manager), against the floor program.
 #
 # usage: bench/desktop.sh [build folder] [runs]   (a build with -DQELVARAN_BUILD_BENCH=ON)
-#   QELVARAN_BENCH_DISPLAY picks the display number (default 77).
+#   The display is the first number no other server holds; Xvfb picks it.
 #   QELVARAN_BENCH_SCALE=2 measures a high-density screen: 2560x2048 with the
 #   toolkit's scale factor at 2, for the floor and the program alike.
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-40}
-display=":${QELVARAN_BENCH_DISPLAY:-77}"
 floor="$build/bench/bench_floor"
 startup="$build/bench/bench_startup"
 path="$build/bench/bench_path"
@@ -28,12 +27,20 @@ finish() {
 trap finish EXIT
 
 scale=${QELVARAN_BENCH_SCALE:-1}
-Xvfb "$display" -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# With -displayfd the server binds the first free display number and, once it
+# accepts connections, writes that number and a line break to the descriptor.
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+number=
+for _ in $(seq 200); do
+  read -r number <"$work/display" && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
   sleep 0.05
 done
+[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$number"
 DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

@@ -107,6 +107,7 @@ private slots:
     void pressActsAsAClick_data();
     void pressActsAsAClick();
     void hiddenPicturesOfferNoPress();
+    void litMarkerIsNamedAfterItsProphet_data();
     void litMarkerIsNamedAfterItsProphet();
     void listRowsAreChosenThroughTheirAction();
     void listRowToggleIsCtrlAndAClick();
@@ -275,22 +276,69 @@ void TestAccessibleControls::hiddenPicturesOfferNoPress()
     }
 }
 
+void TestAccessibleControls::litMarkerIsNamedAfterItsProphet_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("marker");
+    QTest::addColumn<QString>("name"); // as a screen reader says it: no braces, no padding
+
+    const struct {
+        int row, marker;
+        const char16_t* name;
+    } rows[] = {
+        {0, 7, u"أدم"},
+        {1, 11, u"أيوب"},
+        {2, 17, u"إبراهيم"},
+        {3, 8, u"إدريس"},
+        {4, 19, u"إسحاق"},
+        {5, 18, u"إسماعيل"},
+        {6, 27, u"إلياس"},
+        {7, 28, u"اليسع"},
+        {8, 14, u"داوود"},
+        {9, 12, u"ذو الكفل"},
+        {10, 24, u"زكريا"},
+        {11, 15, u"سليمان"},
+        {12, 23, u"شعيب"},
+        {13, 22, u"صالح"},
+        {14, 10, u"لوط"},
+        {15, 29, u"موسى"},
+        {16, 9, u"نوح"},
+        {17, 16, u"هارون"},
+        {18, 21, u"هود"},
+        {19, 25, u"يحيى"},
+        {20, 20, u"يعقوب"},
+        {21, 30, u"يوسف"},
+        {22, 13, u"يونس ذو النون"},
+        {23, 26, u"عيسى"},
+        {24, 31, u"محمد صلى الله عليه وسلم"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("row %d, Image%d", row.row, row.marker)
+            << row.row << row.marker << QString::fromUtf16(row.name);
+    }
+}
+
+// The one marker lit after a choice is the only one a screen reader finds,
+// under the prophet's name.
 void TestAccessibleControls::litMarkerIsNamedAfterItsProphet()
 {
+    QFETCH(int, row);
+    QFETCH(int, marker);
+    QFETCH(QString, name);
+
     Show(WindowKind::Main);
-    for (int row : {0, 9, 24}) {
-        ClickRow(row);
-        const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
-        QStringList lit;
-        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
-            QAccessibleInterface* described = Describe(Image(number));
-            QCOMPARE(described->role(), QAccessible::Graphic);
-            if (!described->state().invisible)
-                lit.append(described->text(QAccessible::Name));
-        }
-        const QString name = toQString(entry.Label).remove(u'{').simplified();
-        QCOMPARE(lit, QStringList{name});
+    // Another choice first, so that the marker lit before goes out.
+    ClickRow(row == 0 ? 24 : 0);
+    ClickRow(row);
+    QStringList lit;
+    for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
+        QAccessibleInterface* described = Describe(Image(number));
+        QCOMPARE(described->role(), QAccessible::Graphic);
+        if (!described->state().invisible)
+            lit.append(
+                QStringLiteral("Image%1 %2").arg(number).arg(described->text(QAccessible::Name)));
     }
+    QCOMPARE(lit, QStringList{QStringLiteral("Image%1 %2").arg(marker).arg(name)});
 }
 
 void TestAccessibleControls::listRowsAreChosenThroughTheirAction()

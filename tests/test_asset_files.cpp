@@ -3,6 +3,8 @@
 // surroundings, button shapes where the tree expects them). Every picture has
 // a twin drawn at twice the resolution for high-density screens; the layout
 // tests run on both, the twin's geometry twice the picture's.
+#include "content/window_layout.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+using namespace qelvaran;
 
 namespace {
 
@@ -183,30 +187,41 @@ JpegLayout ParseJpeg(const QByteArray& bytes)
     return jpeg;
 }
 
+// A rectangle of the main window's layout in pixels of its client area, which
+// are pixels of the tree picture too.
+QRect Pixels(const TwipsRectangle& twips)
+{
+    constexpr int perPixel = DesignTwipsPerPixel;
+    return QRect(twips.Left / perPixel, twips.Top / perPixel, twips.Width / perPixel,
+                 twips.Height / perPixel);
+}
+
+QString Form1File(int number)
+{
+    const std::string_view picture = Form1Image(number).Picture;
+    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+}
+
 struct MarkerPlace {
     int control;
     QRect rect; // pixels of the tree picture
 };
 
+// Where the window shows each marker, over its flower on the tree.
 const QList<MarkerPlace>& MarkerPlaces()
 {
-    static const QList<MarkerPlace> places{
-        {7, {312, 464, 65, 61}},  {8, {320, 400, 56, 52}},  {9, {320, 336, 63, 62}},
-        {10, {216, 272, 55, 57}}, {11, {64, 232, 50, 48}},  {12, {24, 200, 58, 47}},
-        {13, {8, 96, 56, 55}},    {14, {88, 88, 48, 41}},   {15, {112, 56, 65, 41}},
-        {16, {208, 56, 57, 49}},  {17, {312, 200, 67, 55}}, {18, {344, 144, 70, 49}},
-        {19, {288, 160, 60, 37}}, {20, {304, 128, 55, 40}}, {21, {400, 256, 48, 47}},
-        {22, {520, 256, 55, 37}}, {23, {600, 168, 60, 42}}, {24, {16, 32, 57, 48}},
-        {25, {48, 0, 59, 41}},    {26, {128, 8, 69, 43}},   {27, {208, 0, 55, 41}},
-        {28, {256, 0, 69, 43}},   {29, {336, 16, 63, 53}},  {30, {312, 80, 59, 55}},
-        {31, {616, 0, 135, 156}},
-    };
+    static const QList<MarkerPlace> places = [] {
+        QList<MarkerPlace> list;
+        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number)
+            list.append({number, Pixels(Form1Image(number).Rectangle)});
+        return list;
+    }();
     return places;
 }
 
 QString MarkerFile(int control)
 {
-    return QStringLiteral("Form1_Image%1.gif").arg(control);
+    return Form1File(control);
 }
 
 // The twin of a picture for high-density screens: "Form1_Image7.gif" ->
@@ -236,19 +251,14 @@ struct Picture {
     QSize size;
 };
 
+// The main window's pictures at the sizes of their controls; the other
+// windows' as those windows show them.
 const QList<Picture>& Pictures()
 {
     static const QList<Picture> pictures = [] {
-        QList<Picture> list{
-            {QStringLiteral("Form1_Image1.jpg"), {753, 635}},
-            {QStringLiteral("Form1_Image2.gif"), {209, 166}},
-            {QStringLiteral("Form1_Image3.gif"), {116, 80}},
-            {QStringLiteral("Form1_Image4.gif"), {116, 80}},
-            {QStringLiteral("Form1_Image5.gif"), {116, 80}},
-            {QStringLiteral("Form1_Image6.gif"), {68, 166}},
-        };
-        for (const MarkerPlace& place : MarkerPlaces())
-            list.append({MarkerFile(place.control), place.rect.size()});
+        QList<Picture> list;
+        for (int number = 1; number <= Form1ImageCount; ++number)
+            list.append({Form1File(number), Pixels(Form1Image(number).Rectangle).size()});
         list.append({QStringLiteral("Form2_Picture1.gif"), {92, 58}});
         list.append({QStringLiteral("Form3_Image2.bmp"), {380, 156}});
         list.append({QStringLiteral("Form3_Image1.jpg"), {380, 156}});
@@ -260,8 +270,8 @@ const QList<Picture>& Pictures()
 QStringList GifFiles()
 {
     QStringList files;
-    for (int control = 2; control <= 31; ++control) {
-        files << MarkerFile(control);
+    for (int number = 2; number <= Form1ImageCount; ++number) {
+        files << Form1File(number);
     }
     return files << QStringLiteral("Form2_Picture1.gif");
 }
@@ -500,20 +510,9 @@ void TestAssetFiles::pixelSizes_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("tree") << QStringLiteral("Form1_Image1.jpg") << QSize(753, 635);
-    QTest::newRow("placeholder") << QStringLiteral("Form1_Image2.gif") << QSize(209, 166);
-    QTest::newRow("enlarge") << QStringLiteral("Form1_Image3.gif") << QSize(116, 80);
-    QTest::newRow("shrink") << QStringLiteral("Form1_Image4.gif") << QSize(116, 80);
-    QTest::newRow("information") << QStringLiteral("Form1_Image5.gif") << QSize(116, 80);
-    QTest::newRow("exit") << QStringLiteral("Form1_Image6.gif") << QSize(68, 166);
-    for (const MarkerPlace& place : MarkerPlaces()) {
-        QTest::newRow(qPrintable(MarkerFile(place.control)))
-            << MarkerFile(place.control) << place.rect.size();
-    }
-    QTest::newRow("Enter") << QStringLiteral("Form2_Picture1.gif") << QSize(92, 58);
-    QTest::newRow("banner") << QStringLiteral("Form3_Image2.bmp") << QSize(380, 156);
-    QTest::newRow("banner copy") << QStringLiteral("Form3_Image1.jpg") << QSize(380, 156);
-    QTest::newRow("icon") << QStringLiteral("AppIcon.ico") << QSize(48, 48);
+    for (const Picture& picture : Pictures())
+        QTest::newRow(qPrintable(picture.fileName)) << picture.fileName << picture.size;
+    QTest::newRow("AppIcon.ico") << QStringLiteral("AppIcon.ico") << QSize(48, 48);
 }
 
 void TestAssetFiles::pixelSizes()
@@ -698,10 +697,11 @@ void TestAssetFiles::medallionBandAndEmblem()
 {
     QFETCH(int, scale);
     // The emblem: a disc about 105 pixels across centred at (687, 75) of the
-    // tree, that is (71, 75) of the medallion at (616, 0).
-    const QImage medallion = LoadAsset(AtScale(QStringLiteral("Form1_Image31.gif"), scale));
+    // tree, which the medallion covers where the window shows it.
+    const QImage medallion = LoadAsset(AtScale(MarkerFile(kMedallion), scale));
     QVERIFY(!medallion.isNull());
-    const QPoint centre = QPoint(71, 75) * scale;
+    const QPoint centre =
+        (QPoint(687, 75) - Pixels(Form1Image(kMedallion).Rectangle).topLeft()) * scale;
     const int radius = 52 * scale;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
@@ -782,12 +782,17 @@ void TestAssetFiles::exitPictureOverhangIsTransparent_data()
     QTest::newRow("Form1_Image6@2x.png") << 2;
 }
 
+// The columns of the exit picture that reach past the client area's right
+// edge (3 of them) never show; the whole tile shows.
 void TestAssetFiles::exitPictureOverhangIsTransparent()
 {
     QFETCH(int, scale);
-    const QImage exit = LoadAsset(AtScale(QStringLiteral("Form1_Image6.gif"), scale));
+    const QImage exit = LoadAsset(AtScale(Form1File(6), scale));
     QVERIFY(!exit.isNull());
-    for (int x = exit.width() - 3 * scale; x < exit.width(); ++x) {
+    const int overhang =
+        Pixels(Form1Image(6).Rectangle).right() - Pixels(Form1ClientArea).width() + 1;
+    QCOMPARE(overhang, 3);
+    for (int x = exit.width() - overhang * scale; x < exit.width(); ++x) {
         for (int y = 0; y < exit.height(); ++y) {
             QCOMPARE(qAlpha(exit.pixel(x, y)), 0);
         }

@@ -5,6 +5,33 @@
 
 using namespace qelvaran;
 
+namespace {
+
+// The 14 lines as written: length, spaces at either end, opening words.
+struct LineRow {
+    int line, length, lead, trail;
+    const char16_t* opening;
+    bool innerRun;
+};
+const LineRow Lines[] = {
+    {1, 23, 0, 1, u"بسم الله الرحمن الرحيم", false},
+    {2, 115, 1, 1, u"الإسلام ليس رسالة خاصة", true},
+    {3, 24, 1, 1, u"إن الله هو", false},
+    {4, 102, 0, 1, u"و الإسلام يريد أن", true},
+    {5, 113, 1, 1, u"عبادة الله وحده", true},
+    {6, 94, 1, 2, u"الإسلام على لسان كل", true},
+    {7, 76, 1, 3, u"وعلى لسان إبراهيم وإسماعيل", true},
+    {8, 86, 1, 2, u"وعلى لسان موسى", true},
+    {9, 63, 1, 3, u"وعلى لسان يوسف", true},
+    {10, 68, 1, 2, u"وعلى لسان عيسى", true},
+    {11, 64, 1, 2, u"وعلى لسان ملكة سبأ", false},
+    {12, 171, 1, 5, u"وكان من نعمة الله", true},
+    {13, 54, 0, 0, u"قال تعالى قل", true},
+    {14, 27, 0, 0, u"___________________________", false},
+};
+
+} // namespace
+
 class TestIntroductionText : public QObject {
     Q_OBJECT
 
@@ -13,6 +40,8 @@ private slots:
     void lines();
     void linesUseOnlyTheirCharacters();
     void composedText();
+    void composedLines_data();
+    void composedLines();
 };
 
 void TestIntroductionText::lines_data()
@@ -24,28 +53,7 @@ void TestIntroductionText::lines_data()
     QTest::addColumn<QString>("opening");
     QTest::addColumn<bool>("innerRun"); // a run of 2 to 4 spaces inside the line
 
-    struct Row {
-        int line, length, lead, trail;
-        const char16_t* opening;
-        bool innerRun;
-    };
-    const Row rows[] = {
-        {1, 23, 0, 1, u"بسم الله الرحمن الرحيم", false},
-        {2, 115, 1, 1, u"الإسلام ليس رسالة خاصة", true},
-        {3, 24, 1, 1, u"إن الله هو", false},
-        {4, 102, 0, 1, u"و الإسلام يريد أن", true},
-        {5, 113, 1, 1, u"عبادة الله وحده", true},
-        {6, 94, 1, 2, u"الإسلام على لسان كل", true},
-        {7, 76, 1, 3, u"وعلى لسان إبراهيم وإسماعيل", true},
-        {8, 86, 1, 2, u"وعلى لسان موسى", true},
-        {9, 63, 1, 3, u"وعلى لسان يوسف", true},
-        {10, 68, 1, 2, u"وعلى لسان عيسى", true},
-        {11, 64, 1, 2, u"وعلى لسان ملكة سبأ", false},
-        {12, 171, 1, 5, u"وكان من نعمة الله", true},
-        {13, 54, 0, 0, u"قال تعالى قل", true},
-        {14, 27, 0, 0, u"___________________________", false},
-    };
-    for (const Row& row : rows) {
+    for (const LineRow& row : Lines) {
         QTest::addRow("line %d", row.line) << row.line << row.length << row.lead << row.trail
                                            << QString::fromUtf16(row.opening) << row.innerRun;
     }
@@ -106,16 +114,56 @@ void TestIntroductionText::composedText()
     QVERIFY(text.startsWith(QStringLiteral(u"بسم الله الرحمن الرحيم \r\n")));
     QVERIFY(text.endsWith(QStringLiteral("\r\n") + QString(27, u'_')));
     QVERIFY(!text.endsWith(u'\n'));
-    // Every line but 4, 13 and 14 starts with exactly one space after its break.
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 14);
-    for (int line = 1; line <= 14; ++line)
-        QCOMPARE(lines[line - 1], toQString(IntroductionLines[std::size_t(line - 1)]));
-    for (int line = 2; line <= 12; ++line)
-        QCOMPARE(leadingSpaces(lines[line - 1]), line == 4 ? 0 : 1);
-    QVERIFY(lines[11].endsWith(QStringLiteral("     ")) &&
-            !lines[11].endsWith(QStringLiteral("      ")));
-    QCOMPARE(ComposeIntroductionText(), ComposeIntroductionText());
+    // Line 4 follows its break directly with "و"; lines 13 and 14 have no
+    // spaces at their ends; line 12 ends with five spaces.
+    QVERIFY(text.contains(QStringLiteral(u"\r\nو الإسلام يريد أن")));
+    QVERIFY(text.contains(QStringLiteral(u"للعالمين.     \r\nقال تعالى قل")));
+    // Between the breaks, the lines exactly as written, in their order.
+    QStringList lines;
+    for (std::u16string_view line : IntroductionLines)
+        lines.append(toQString(line));
+    QCOMPARE(text.split(QStringLiteral("\r\n")), lines);
+}
+
+void TestIntroductionText::composedLines_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("start"); // where the line starts in the composed text
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<int>("trail");
+    QTest::addColumn<QString>("opening");
+
+    // Each line follows the one before and its CR LF.
+    int start = 0;
+    for (const LineRow& row : Lines) {
+        QTest::addRow("line %d", row.line) << row.line << start << row.length << row.lead
+                                           << row.trail << QString::fromUtf16(row.opening);
+        start += row.length + 2;
+    }
+}
+
+// The composed text line by line, found by the lines' lengths as written:
+// each line where it belongs, whole, with its spaces, and a CR LF between it
+// and the next.
+void TestIntroductionText::composedLines()
+{
+    QFETCH(int, line);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, lead);
+    QFETCH(int, trail);
+    QFETCH(QString, opening);
+
+    const QString text = toQString(ComposeIntroductionText());
+    const QString composed = text.mid(start, length);
+    QCOMPARE(composed.size(), length);
+    QVERIFY2(!composed.contains(u'\r') && !composed.contains(u'\n'), "a break inside the line");
+    QCOMPARE(leadingSpaces(composed), lead);
+    QCOMPARE(trailingSpaces(composed), trail);
+    QVERIFY2(composed.mid(lead).startsWith(opening), "opens with other words");
+    const QString after = text.mid(start + length, 2);
+    QCOMPARE(after, line == 14 ? QString() : QStringLiteral("\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIntroductionText)

@@ -109,8 +109,6 @@ private slots:
     void fontSteps_data();
     void fontSteps();
     void fontSizeSurvivesChoices();
-    void keyPressRule_data();
-    void keyPressRule();
     void keyPressesReachTheRule_data();
     void keyPressesReachTheRule();
     void copyAndPasteKeysDoNothing();
@@ -198,9 +196,31 @@ void TestMainWindow::controlRectangles_data()
     QTest::newRow("Image4") << "Image4" << QRect(472, 280, 116, 80);
     QTest::newRow("Image5") << "Image5" << QRect(64, 272, 116, 80);
     QTest::newRow("Image6") << "Image6" << QRect(688, 336, 68, 166);
+    // The markers, each over its prophet's flower.
     QTest::newRow("Image7") << "Image7" << QRect(312, 464, 65, 61);
+    QTest::newRow("Image8") << "Image8" << QRect(320, 400, 56, 52);
+    QTest::newRow("Image9") << "Image9" << QRect(320, 336, 63, 62);
+    QTest::newRow("Image10") << "Image10" << QRect(216, 272, 55, 57);
+    QTest::newRow("Image11") << "Image11" << QRect(64, 232, 50, 48);
+    QTest::newRow("Image12") << "Image12" << QRect(24, 200, 58, 47);
     QTest::newRow("Image13") << "Image13" << QRect(8, 96, 56, 55);
+    QTest::newRow("Image14") << "Image14" << QRect(88, 88, 48, 41);
+    QTest::newRow("Image15") << "Image15" << QRect(112, 56, 65, 41);
+    QTest::newRow("Image16") << "Image16" << QRect(208, 56, 57, 49);
+    QTest::newRow("Image17") << "Image17" << QRect(312, 200, 67, 55);
+    QTest::newRow("Image18") << "Image18" << QRect(344, 144, 70, 49);
+    QTest::newRow("Image19") << "Image19" << QRect(288, 160, 60, 37);
+    QTest::newRow("Image20") << "Image20" << QRect(304, 128, 55, 40);
+    QTest::newRow("Image21") << "Image21" << QRect(400, 256, 48, 47);
     QTest::newRow("Image22") << "Image22" << QRect(520, 256, 55, 37);
+    QTest::newRow("Image23") << "Image23" << QRect(600, 168, 60, 42);
+    QTest::newRow("Image24") << "Image24" << QRect(16, 32, 57, 48);
+    QTest::newRow("Image25") << "Image25" << QRect(48, 0, 59, 41);
+    QTest::newRow("Image26") << "Image26" << QRect(128, 8, 69, 43);
+    QTest::newRow("Image27") << "Image27" << QRect(208, 0, 55, 41);
+    QTest::newRow("Image28") << "Image28" << QRect(256, 0, 69, 43);
+    QTest::newRow("Image29") << "Image29" << QRect(336, 16, 63, 53);
+    QTest::newRow("Image30") << "Image30" << QRect(312, 80, 59, 55);
     QTest::newRow("Image31") << "Image31" << QRect(616, 0, 135, 156);
 }
 
@@ -557,29 +577,6 @@ void TestMainWindow::fontSizeSurvivesChoices()
     QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[6].Biography));
 }
 
-void TestMainWindow::keyPressRule_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("passed");
-
-    QTest::newRow("Ctrl+V") << 22 << 0;
-    QTest::newRow("Ctrl+C") << 3 << 0;
-    QTest::newRow("Ctrl+A") << 1 << 1;
-    QTest::newRow("Ctrl+X") << 24 << 24;
-    QTest::newRow("letter V") << int('V') << int('V');
-    QTest::newRow("letter c") << int('c') << int('c');
-    QTest::newRow("Arabic alef") << 0x0627 << 0x0627;
-}
-
-void TestMainWindow::keyPressRule()
-{
-    QFETCH(int, code);
-    QFETCH(int, passed);
-    auto keyAscii = static_cast<std::int16_t>(code);
-    emit Text1()->keyPress(keyAscii);
-    QCOMPARE(int(keyAscii), passed);
-}
-
 void TestMainWindow::keyPressesReachTheRule_data()
 {
     QTest::addColumn<int>("key");
@@ -599,6 +596,7 @@ void TestMainWindow::keyPressesReachTheRule_data()
     QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << (ctrl | Qt::ShiftModifier) << QString()
                                   << true << 0;
     QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << QString() << true << 1;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QStringLiteral("\x18") << true << 24;
     QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << QString() << false << 0;
     QTest::newRow("letter c") << int(Qt::Key_C) << none << QStringLiteral("c") << true << int('c');
     QTest::newRow("letter V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ShiftModifier)
@@ -608,6 +606,8 @@ void TestMainWindow::keyPressesReachTheRule_data()
         << int(Qt::Key_C) << none << QStringLiteral("\u0624") << true << 0x0624;
     QTest::newRow("Arabic letter on key V")
         << int(Qt::Key_V) << none << QStringLiteral("\u0631") << true << 0x0631;
+    QTest::newRow("Arabic alef on key H")
+        << int(Qt::Key_H) << none << QStringLiteral("\u0627") << true << 0x0627;
     QTest::newRow("Enter") << int(Qt::Key_Return) << none << QStringLiteral("\r") << true << 13;
     QTest::newRow("arrow key") << int(Qt::Key_Left) << none << QString() << false << 0;
 }

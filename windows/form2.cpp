@@ -1,6 +1,7 @@
 #include "windows/form2.h"
 
 #include "content/introduction_text.h"
+#include "content/window_layout.h"
 #include "shell/content_text.h"
 #include "shell/controls/picture_box.h"
 #include "shell/controls/text_box.h"
@@ -25,7 +26,7 @@ Form2::Form2()
     // Built from the bottom up: the Enter picture lies over the text.
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     place(Text1, 0, 0, 8175, 7935);
-    Text1->setFont(DesignFont(13.5f));
+    Text1->setFont(DesignFont(TextBoxFontPoints));
     Text1->setCentred();
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

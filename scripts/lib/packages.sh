@@ -24,6 +24,8 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   # the Windows resources and Win32 call, checked with MinGW's tools and headers
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
+  # the artwork generator, which must draw every picture file again byte for byte
+  libgif-dev libimagequant-dev libjpeg62-turbo-dev fonts-hosny-amiri
 )
 
 # Building the Windows toolkit from Debian's Qt source (build-toolkit.sh).

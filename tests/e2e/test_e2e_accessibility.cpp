@@ -10,8 +10,11 @@
 // comes from at-spi2-core's bus launcher, started here.
 #include "content/introduction_text.h"
 #include "content/prophet_catalogue.h"
+#include "shell/content_text.h"
 #include "tests/e2e/atspi_client.h"
+#include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
+#include "tests/e2e/program_facts.h"
 #include "tests/e2e/wait.h"
 
 #include <QDBusConnection>
@@ -25,26 +28,9 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-constexpr std::chrono::milliseconds StartUpTimeout{30'000};
-// The slide takes as many steps as the window manager allows, each waiting
-// for its answer: this bounds a hang, not the slide's pace.
-constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
-
 const QString PushButton = QStringLiteral("push button");
 const QString Image = QStringLiteral("image");
 const QString Press = QStringLiteral("Press");
-
-const QString EnterName = QStringLiteral(u"دخول");
-const QString EnlargeName = QStringLiteral(u"تكبير");
-const QString ShrinkName = QStringLiteral(u"تصغير");
-const QString InformationName = QStringLiteral(u"معلومات");
-const QString ExitName = QStringLiteral(u"خروج");
-const QString BannerName = QStringLiteral(u"العودة إلى النافذة الرئيسية");
-const QString TreeName = QStringLiteral(u"شجرة الأنبياء");
-const QString ListName = QStringLiteral(u"قائمة الأنبياء");
-const QString BiographyName = QStringLiteral(u"سيرة النبي");
-const QString IntroductionWindowName = QStringLiteral(u"مقدمة البرنامج");
-const QString InformationWindowName = QStringLiteral(u"معلومات البرنامج");
 const QString List = QStringLiteral("list");
 
 // Rows to choose, with the name the lit flower must be read by.
@@ -59,11 +45,6 @@ const QList<Choice> Choices{
     {24, QStringLiteral(u"محمد صلى الله عليه وسلم")},
 };
 
-QString Text(std::u16string_view text)
-{
-    return QStringView(text.data(), qsizetype(text.size())).toString();
-}
-
 // A text read through the bus gives its line breaks as the toolkit stores them.
 QStringList Lines(QString text)
 {
@@ -77,7 +58,7 @@ QStringList IntroductionLinesAsText()
 {
     QStringList lines;
     for (std::u16string_view line : IntroductionLines)
-        lines.append(Text(line));
+        lines.append(ToQString(line));
     return lines;
 }
 
@@ -292,7 +273,7 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY(m_application.findShowing(PushButton, EnterName).isNull());
     QCOMPARE(list.childCount(), int(ProphetCount));
     for (const ProphetEntry& entry : ProphetCatalogue)
-        QCOMPARE(list.child(entry.Index).name(), Text(entry.Label));
+        QCOMPARE(list.child(entry.Index).name(), ToQString(entry.Label));
     const AccessibleObject tree = waitForShowing(Image, TreeName);
     QVERIFY2(!tree.isNull(), "no tree picture on the bus");
     QVERIFY(tree.actionNames().isEmpty());
@@ -313,13 +294,13 @@ void TestE2eAccessibility::walkTheWholePath()
         note(row);
         QVERIFY2(row.doAction(Press), qPrintable(row.actionNames().join(u',')));
         const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(choice.row));
-        const AccessibleObject biography = waitForText({Text(entry.Biography)});
+        const AccessibleObject biography = waitForText({ToQString(entry.Biography)});
         QVERIFY2(!biography.isNull(), qPrintable(QStringLiteral("row %1").arg(choice.row)));
         QVERIFY(waitUntil([&] { return visibleMarkers() == QStringList{choice.markerName}; }));
         note(m_application.findShowing(Image, choice.markerName));
     }
     const AccessibleObject biography =
-        waitForText({Text(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
+        waitForText({ToQString(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
     QCOMPARE(biography.name(), BiographyName);
     note(biography);
 

@@ -7,16 +7,16 @@
 // its flower, the picture buttons on their glass boxes), drawn from the
 // pictures made for that ratio, not from others enlarged.
 #include "tests/e2e/desktop_session.h"
+#include "tests/e2e/pixels.h"
+#include "tests/e2e/program_facts.h"
+#include "tests/e2e/program_walk.h"
+#include "tests/e2e/screen_scale.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
-
-#include <algorithm>
-#include <cstdlib>
 
 using namespace qelvaran::e2e;
 
@@ -32,46 +32,14 @@ struct Setting {
 
 const QSize ScreenSize{2560, 2048};
 
-struct WindowLook {
-    const char* name;
-    QString title;
-    QSize designedClientSize; // in pixels at 100 %
-};
-
-const WindowLook StartWindow{"start window", QStringLiteral(u"     قبل أى شىء  "), {157, 88}};
-const WindowLook IntroductionWindow{"introduction window", QStringLiteral("Form2"), {545, 530}};
-const WindowLook MainWindow{
-    "main window", QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '), {753, 530}};
-
-// Places in pixels of the client areas at 100 %.
-constexpr QPoint StartEnterButton{80, 68};
-constexpr QPoint IntroductionEnterPicture{263, 494};
-constexpr QPoint FirstListRow{100, 352};
-// The top of the tree, where no other picture lies while no marker shows.
-constexpr QRect OpenTree{0, 0, 753, 184};
-
-constexpr std::chrono::milliseconds StartUpTimeout{30'000};
-
 QRect Scaled(const QRect& rect, int scale)
 {
     return QRect(rect.topLeft() * scale, rect.size() * scale);
 }
 
-// A picture's file as a screen of that ratio shows it: at 2 its twin, drawn
-// at twice the resolution ("Form1_Image7.gif" -> "Form1_Image7@2x.png").
-QString PictureFile(const QString& fileName, int scale)
-{
-    if (scale == 1 || fileName.isEmpty())
-        return fileName;
-    const QFileInfo file(fileName);
-    return file.completeBaseName() + QStringLiteral("@2x.") +
-           (file.suffix() == u"jpg" ? QStringLiteral("jpg") : QStringLiteral("png"));
-}
-
 QImage Asset(const QString& fileName)
 {
-    return QImage(QStringLiteral(QELVARAN_ASSETS_DIR "/") + fileName)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return AssetPicture(fileName, QImage::Format_ARGB32_Premultiplied);
 }
 
 // What the screen shows where a picture lies over the tree: the tree with the
@@ -84,7 +52,7 @@ QImage OverTree(const QString& picture, const QRect& place, const QRect& clientA
         part = place;
     const QRect shown = part & QRect(QPoint(0, 0), clientArea.size() / scale);
     QImage expected =
-        Asset(PictureFile(QStringLiteral("Form1_Image1.jpg"), scale)).copy(Scaled(place, scale));
+        Asset(PictureFile(QLatin1String(TreePicture), scale)).copy(Scaled(place, scale));
     if (!picture.isEmpty()) {
         QPainter painter(&expected);
         painter.drawImage(0, 0, Asset(PictureFile(picture, scale)));
@@ -93,23 +61,10 @@ QImage OverTree(const QString& picture, const QRect& place, const QRect& clientA
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// How many pixels differ by more than a shade in any channel.
+// How many pixels differ by more than a shade or two in any channel.
 int DifferentPixels(const QImage& shown, const QImage& expected)
 {
-    if (shown.size() != expected.size())
-        return shown.width() * shown.height() + 1;
-    int different = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            different += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
-                                 std::abs(qBlue(a) - qBlue(b)) > 2
-                             ? 1
-                             : 0;
-        }
-    }
-    return different;
+    return qelvaran::e2e::DifferentPixels(shown, expected, 2);
 }
 
 // The share of 2x2 blocks whose four pixels are not all the same: none in a
@@ -151,15 +106,13 @@ private slots:
 
 private:
     XDriver& x() { return m_desktop.driver(); }
-    std::optional<ClientWindow> waitForOnlyWindow(const WindowLook& look,
-                                                  std::chrono::milliseconds timeout);
+    // Starts the program with the current environment and clicks through to
+    // the main window.
     std::optional<ClientWindow> reachMainWindow();
-    void clickIn(const ClientWindow& window, QPoint clientPoint);
-    QImage grabClientArea(const ClientWindow& window, const QRect& part);
-    QString outputFile(const QString& name) const;
 
     DesktopSession m_desktop{ScreenSize};
     ChildProcess m_program;
+    ProgramWalk m_walk{m_desktop, m_program};
     QStringList m_environment; // the program's, under the setting
     int m_scale = 1;
     QString m_fileTag;
@@ -184,7 +137,7 @@ void TestE2eDisplaySettings::initTestCase()
 {
     QVERIFY2(QFileInfo(QStringLiteral(QELVARAN_PROGRAM)).isExecutable(),
              "the program is not built: " QELVARAN_PROGRAM);
-    QVERIFY2(!Asset(QStringLiteral("Form1_Image1@2x.jpg")).isNull(),
+    QVERIFY2(!Asset(PictureFile(QLatin1String(TreePicture), 2)).isNull(),
              "the 2x tree is not in " QELVARAN_ASSETS_DIR);
     QVERIFY2(m_desktop.start(),
              qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
@@ -194,6 +147,7 @@ void TestE2eDisplaySettings::init()
 {
     QFETCH_GLOBAL(Setting, setting);
     m_scale = setting.scale;
+    m_walk.setScale(ScreenScale(setting.scale * 100));
     m_fileTag = setting.fileTag;
     m_environment = m_desktop.programEnvironment();
     for (const QString& entry : setting.environment)
@@ -202,81 +156,15 @@ void TestE2eDisplaySettings::init()
 
 void TestE2eDisplaySettings::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        QString name = QString::fromLatin1(QTest::currentTestFunction()) + u'-' + m_fileTag;
-        if (QTest::currentDataTag())
-            name += u'-' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
-        const QString file = outputFile(QStringLiteral("e2e-settings-failure-%1.png").arg(name));
-        if (x().grabScreen().save(file))
-            qInfo("The screen at the failure: %s", qPrintable(file));
-    }
+    SaveScreenOnFailure(x(), QStringLiteral("e2e-settings-failure"), m_fileTag);
     m_program.stop();
 }
 
-std::optional<ClientWindow>
-TestE2eDisplaySettings::waitForOnlyWindow(const WindowLook& look, std::chrono::milliseconds timeout)
-{
-    std::vector<ClientWindow> windows;
-    const bool shown = waitUntil(
-        [&] {
-            windows = x().clientWindows();
-            std::erase_if(windows,
-                          [this](const ClientWindow& w) { return w.pid != m_program.pid(); });
-            return windows.size() == 1 && windows.front().viewable &&
-                   windows.front().title == look.title &&
-                   windows.front().clientArea.size() == look.designedClientSize * m_scale;
-        },
-        timeout);
-    if (!shown) {
-        QStringList seen;
-        for (const ClientWindow& window : x().clientWindows())
-            seen.append(window.describe());
-        qWarning("Expected the %s alone at %dx; the program: %s; the desktop shows: %s", look.name,
-                 m_scale, qPrintable(m_program.howItEnded()),
-                 qPrintable(seen.join(QStringLiteral("; "))));
-        return std::nullopt;
-    }
-    if (!x().syncWithWindowManager())
-        return std::nullopt;
-    return x().describe(windows.front().id);
-}
-
-// Starts the program with the current environment and clicks through to
-// the main window.
 std::optional<ClientWindow> TestE2eDisplaySettings::reachMainWindow()
 {
     if (!m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, m_environment))
         return std::nullopt;
-    const std::optional<ClientWindow> start = waitForOnlyWindow(StartWindow, StartUpTimeout);
-    if (!start)
-        return std::nullopt;
-    clickIn(*start, StartEnterButton);
-    const std::optional<ClientWindow> introduction =
-        waitForOnlyWindow(IntroductionWindow, DefaultTimeout);
-    if (!introduction)
-        return std::nullopt;
-    clickIn(*introduction, IntroductionEnterPicture);
-    return waitForOnlyWindow(MainWindow, DefaultTimeout);
-}
-
-// `clientPoint` in pixels of the client area at 100 %.
-void TestE2eDisplaySettings::clickIn(const ClientWindow& window, QPoint clientPoint)
-{
-    x().click(window.clientArea.topLeft() + clientPoint * m_scale);
-}
-
-// `part` in pixels of the client area at 100 %; the grab has the screen's own pixels.
-QImage TestE2eDisplaySettings::grabClientArea(const ClientWindow& window, const QRect& part)
-{
-    const QRect shown = part & QRect(QPoint(0, 0), window.clientArea.size() / m_scale);
-    return x()
-        .grab(Scaled(shown, m_scale).translated(window.clientArea.topLeft()))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QString TestE2eDisplaySettings::outputFile(const QString& name) const
-{
-    return QDir(QStringLiteral(QELVARAN_E2E_OUTPUT_DIR)).filePath(name);
+    return m_walk.reach(MainWindow);
 }
 
 // The open top of the tree, pixel for pixel the drawing made for the
@@ -289,7 +177,7 @@ void TestE2eDisplaySettings::treeIsTheScreensDrawing()
     const QImage expected = OverTree({}, OpenTree, main->clientArea, m_scale);
     QImage shown;
     const bool same = waitUntil([&] {
-        shown = grabClientArea(*main, OpenTree);
+        shown = m_walk.grabClientArea(*main, OpenTree);
         return DifferentPixels(shown, expected) == 0;
     });
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ from the tree")
@@ -309,24 +197,21 @@ void TestE2eDisplaySettings::picturesLieOverTheTree_data()
     QTest::addColumn<QRect>("place");     // in the client area at 100 %
     QTest::addColumn<QRect>("part");      // of it, where no other control lies over it
     QTest::addColumn<bool>("chosen");     // after a choice in the list
+    const auto row = [](const char* name, const PictureLook& picture, const QRect& part,
+                        bool chosen) {
+        QTest::newRow(name) << QString::fromLatin1(picture.file) << picture.place << part << chosen;
+    };
     // The exit picture, stacked higher, covers the lid's corner from column 688.
-    QTest::newRow("placeholder lid")
-        << QStringLiteral("Form1_Image2.gif") << QRect(536, 184, 209, 166)
-        << QRect(536, 184, 152, 166) << false;
+    row("placeholder lid", PlaceholderLid, QRect(536, 184, 152, 166), false);
     // The list covers its lowest rows from row 344.
-    QTest::newRow("information picture")
-        << QStringLiteral("Form1_Image5.gif") << QRect(64, 272, 116, 80) << QRect(64, 272, 116, 72)
-        << false;
+    row("information picture", InformationPicture, QRect(64, 272, 116, 72), false);
     // Its last three columns overhang the window.
-    QTest::newRow("exit picture") << QStringLiteral("Form1_Image6.gif") << QRect(688, 336, 68, 166)
-                                  << QRect(688, 336, 68, 166) << false;
+    row("exit picture", ExitPicture, QRect(688, 336, 68, 166), false);
     // Once a prophet is chosen, on the right box's top face: the shrink
     // picture lies over the enlarge picture's left part, the biography box
     // over the lowest rows of both.
-    QTest::newRow("enlarge picture") << QStringLiteral("Form1_Image3.gif")
-                                     << QRect(568, 280, 116, 80) << QRect(588, 280, 96, 72) << true;
-    QTest::newRow("shrink picture") << QStringLiteral("Form1_Image4.gif")
-                                    << QRect(472, 280, 116, 80) << QRect(472, 280, 96, 72) << true;
+    row("enlarge picture", EnlargePicture, QRect(588, 280, 96, 72), true);
+    row("shrink picture", ShrinkPicture, QRect(472, 280, 96, 72), true);
 }
 
 // Each picture shows at its place as the screen's ratio draws it, with the
@@ -340,11 +225,11 @@ void TestE2eDisplaySettings::picturesLieOverTheTree()
     const std::optional<ClientWindow> main = reachMainWindow();
     QVERIFY(main);
     if (chosen)
-        clickIn(*main, FirstListRow);
+        m_walk.clickIn(*main, FirstListRow);
     const QImage expected = OverTree(picture, place, main->clientArea, m_scale, part);
     QImage shown;
     const bool same = waitUntil([&] {
-        shown = grabClientArea(*main, part);
+        shown = m_walk.grabClientArea(*main, part);
         return DifferentPixels(shown, expected) == 0;
     });
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ")
@@ -358,10 +243,10 @@ void TestE2eDisplaySettings::markerLightsOverItsFlower_data()
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QRect>("flower"); // the marker's place, where nothing lies over it
     QTest::newRow("Adam, the white root flower")
-        << QStringList{} << QStringLiteral("Form1_Image7.gif") << QRect(312, 464, 65, 61);
+        << QStringList{} << QString::fromLatin1(AdamMarker.file) << AdamMarker.place;
     // Job's marker reaches over the information picture's top rows.
     QTest::newRow("Job, a star flower")
-        << QStringList{QStringLiteral("Down")} << QStringLiteral("Form1_Image11.gif")
+        << QStringList{QStringLiteral("Down")} << QString::fromLatin1(JobMarker.file)
         << QRect(64, 232, 50, 40);
 }
 
@@ -376,17 +261,18 @@ void TestE2eDisplaySettings::markerLightsOverItsFlower()
     QVERIFY(main);
     const QImage unlit = OverTree({}, flower, main->clientArea, m_scale);
     const QImage lit = OverTree(marker, flower, main->clientArea, m_scale);
-    QVERIFY(waitUntil([&] { return DifferentPixels(grabClientArea(*main, flower), unlit) == 0; }));
+    QVERIFY(waitUntil(
+        [&] { return DifferentPixels(m_walk.grabClientArea(*main, flower), unlit) == 0; }));
 
-    clickIn(*main, FirstListRow);
+    m_walk.clickIn(*main, FirstListRow);
     if (!keys.isEmpty()) {
         // The keys go to the list once the click has chosen its first row
         // (Adam's ring lit) and the window is active.
-        const QRect adam(312, 464, 65, 61);
+        const QRect adam = AdamMarker.place;
         const QImage adamLit =
-            OverTree(QStringLiteral("Form1_Image7.gif"), adam, main->clientArea, m_scale);
+            OverTree(QString::fromLatin1(AdamMarker.file), adam, main->clientArea, m_scale);
         QVERIFY(waitUntil([&] {
-            return DifferentPixels(grabClientArea(*main, adam), adamLit) == 0 &&
+            return DifferentPixels(m_walk.grabClientArea(*main, adam), adamLit) == 0 &&
                    x().activeWindow() == main->id;
         }));
         for (const QString& key : keys)
@@ -394,7 +280,7 @@ void TestE2eDisplaySettings::markerLightsOverItsFlower()
     }
     QImage shown;
     const bool same = waitUntil([&] {
-        shown = grabClientArea(*main, flower);
+        shown = m_walk.grabClientArea(*main, flower);
         return DifferentPixels(shown, lit) == 0;
     });
     QVERIFY2(same, qPrintable(QStringLiteral("%1 of %2 pixels differ from the lit marker")
@@ -405,11 +291,11 @@ void TestE2eDisplaySettings::markerLightsOverItsFlower()
     const int middle = shown.height() / 2;
     int red = 0;
     for (int x = 0; x < shown.width() / 4; ++x)
-        red += shown.pixel(x, middle) == qRgb(255, 0, 0) ? 1 : 0;
+        red += shown.pixel(x, middle) == RingRed ? 1 : 0;
     QVERIFY2(red >= 2 * m_scale + 1, qPrintable(QStringLiteral("%1 red pixels").arg(red)));
     if (m_scale > 1)
-        QVERIFY(grabClientArea(*main, QRect(QPoint(0, 0), MainWindow.designedClientSize))
-                    .save(outputFile(QStringLiteral("e2e-main-window-2x.png"))));
+        QVERIFY(m_walk.grabClientArea(*main).save(
+            OutputFile(QStringLiteral("e2e-main-window-2x.png"))));
 }
 
 // Where the toolkit does not scale, the main window with a prophet chosen is
@@ -422,22 +308,23 @@ void TestE2eDisplaySettings::mainWindowIsThe100PercentWindow()
         const std::optional<ClientWindow> main = reachMainWindow();
         if (!main)
             return QImage();
-        clickIn(*main, FirstListRow);
-        const QRect whole(QPoint(0, 0), MainWindow.designedClientSize);
+        m_walk.clickIn(*main, FirstListRow);
         QImage shown;
-        // Drawn to the end: Adam's ring lit, and the same in two grabs with
-        // the window manager's work done between them.
+        // Drawn to the end: Adam's ring lit (on his marker's middle row,
+        // within its first 8 columns), and the same in two grabs with the
+        // window manager's work done between them.
+        const QRect adam = AdamMarker.place;
         const auto ringLit = [&] {
-            for (int x = 312; x < 320; ++x) {
-                if (shown.pixel(x, 494) == qRgb(255, 0, 0))
+            for (int x = adam.left(); x < adam.left() + 8; ++x) {
+                if (shown.pixel(x, adam.center().y()) == RingRed)
                     return true;
             }
             return false;
         };
         waitUntil([&] {
-            shown = grabClientArea(*main, whole);
+            shown = m_walk.grabClientArea(*main);
             return ringLit() && x().syncWithWindowManager() &&
-                   shown == grabClientArea(*main, whole);
+                   shown == m_walk.grabClientArea(*main);
         });
         return shown;
     };

@@ -16,13 +16,15 @@
 // below is designed, at 100 %; the test brings it to the screen's pixels, on a
 // desktop as much larger.
 #include "tests/e2e/desktop_session.h"
+#include "tests/e2e/pixels.h"
+#include "tests/e2e/program_facts.h"
+#include "tests/e2e/program_walk.h"
+#include "tests/e2e/screen_scale.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -31,104 +33,14 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-int ScalePercentUnderTest()
+ScreenScale ScaleUnderTest()
 {
     bool given = false;
     const int percent = qEnvironmentVariableIntValue("QELVARAN_E2E_SCALE_PERCENT", &given);
-    return given ? percent : 100;
+    return ScreenScale(given ? percent : 100);
 }
 
-const int ScalePercent = ScalePercentUnderTest();
-const qreal Scale = ScalePercent / 100.0;
-
-// A designed point, in the screen's pixels.
-QPoint OnScreen(QPoint designed)
-{
-    return QPoint(qRound(designed.x() * Scale), qRound(designed.y() * Scale));
-}
-
-// The screen's pixels a designed rectangle covers, wholly or in part.
-QRect Covering(const QRect& designed)
-{
-    return QRect(QPoint(qFloor(designed.left() * Scale), qFloor(designed.top() * Scale)),
-                 QPoint(qCeil((designed.right() + 1) * Scale) - 1,
-                        qCeil((designed.bottom() + 1) * Scale) - 1));
-}
-
-// The screen's pixels wholly inside a designed rectangle.
-QRect Within(const QRect& designed)
-{
-    return QRect(QPoint(qCeil(designed.left() * Scale), qCeil(designed.top() * Scale)),
-                 QPoint(qFloor((designed.right() + 1) * Scale) - 1,
-                        qFloor((designed.bottom() + 1) * Scale) - 1));
-}
-
-// A designed size on the screen: where it comes to a half pixel, either
-// neighbour will do (the toolkit rounds one way, the window manager's call
-// half to even).
-bool ScaledSize(const QSize& shown, const QSize& designed)
-{
-    return std::abs(shown.width() - designed.width() * Scale) <= 0.5 &&
-           std::abs(shown.height() - designed.height() * Scale) <= 0.5;
-}
-
-// A window of the program as the window manager sees it.
-struct WindowLook {
-    const char* name;
-    QString title;
-    QRect designedClientArea; // on the screen, in pixels at 100 %
-};
-
-const WindowLook StartWindow{
-    "start window", QStringLiteral(u"     قبل أى شىء  "), {314, 224, 157, 88}};
-const WindowLook IntroductionWindow{
-    "introduction window", QStringLiteral("Form2"), {124, 11, 545, 530}};
-const WindowLook MainWindow{"main window",
-                            QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '),
-                            {20, 40, 753, 530}};
-const WindowLook InformationWindow{
-    "information window", QStringLiteral("Form3"), {219, 264, 379, 156}};
-
-// The introduction's text box, inside its frame, and the Enter picture over
-// its lower middle, in pixels of the client area.
-constexpr QRect IntroductionTextInside{3, 3, 539, 523};
-constexpr QRect IntroductionEnterPictureArea{216, 464, 94, 60};
-
-// Places to click, in pixels of the client areas at 100 %.
-constexpr QPoint StartEnterButton{80, 68};
-constexpr QPoint IntroductionEnterPicture{263, 494};
-constexpr QPoint InformationPicture{122, 312};
-constexpr QPoint Banner{190, 78};
-constexpr QPoint FirstListRow{100, 352};
-constexpr QPoint ExitPicture{710, 420};
-constexpr QRect ExitPictureArea{688, 336, 65, 166}; // its part inside the client area
-constexpr QPoint EnlargePicture{628, 320};
-constexpr QPoint ShrinkPicture{527, 322};
-constexpr QRect PlaceholderArea{536, 184, 209, 166};
-constexpr QRect BiographyArea{432, 352, 241, 169};
-// The top of the tree, where no other picture lies while no marker shows.
-constexpr QRect OpenTree{0, 0, 753, 184};
-
-// The first window waits for the toolkit's start, which on a cold font cache
-// and a busy machine takes a while.
-constexpr std::chrono::milliseconds StartUpTimeout{30'000};
-
-// The slide takes as many steps as the window manager allows, each waiting
-// for its answer: this bounds a hang, not the slide's pace.
-constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
-
-// The user's way through the windows from start-up on: each window and the
-// click in it that leads to the next.
-struct Passage {
-    const WindowLook* window;
-    QPoint click;
-};
-const std::array<Passage, 4> Way{{
-    {&StartWindow, StartEnterButton},
-    {&IntroductionWindow, IntroductionEnterPicture},
-    {&MainWindow, InformationPicture},
-    {&InformationWindow, Banner}, // back to a new main window
-}};
+const ScreenScale Scale = ScaleUnderTest();
 
 // The program under test: the Linux build, the Windows build under Wine, or
 // a Linux build for another processor under an emulator.
@@ -162,14 +74,14 @@ constexpr int WineFrameSlack = 4;
 // pixel either way.
 int PositionSlack(bool underWine)
 {
-    const int rounding = ScalePercent % 100 == 0 ? 0 : 1;
-    return rounding + (underWine ? qCeil(WineFrameSlack * Scale) : 0);
+    const int rounding = Scale.isWhole() ? 0 : 1;
+    return rounding + (underWine ? qCeil(WineFrameSlack * Scale.factor()) : 0);
 }
 
 bool PlacedAsDesigned(const QRect& clientArea, const QRect& designed, int slack)
 {
-    const QPoint offset = clientArea.topLeft() - OnScreen(designed.topLeft());
-    return ScaledSize(clientArea.size(), designed.size()) && std::abs(offset.x()) <= slack &&
+    const QPoint offset = clientArea.topLeft() - Scale.onScreen(designed.topLeft());
+    return Scale.shows(clientArea.size(), designed.size()) && std::abs(offset.x()) <= slack &&
            std::abs(offset.y()) <= slack;
 }
 
@@ -180,22 +92,17 @@ int StepTo(const WindowLook& window)
     return int(found - Way.begin());
 }
 
+// The exit picture's part inside the main window's client area.
+const QRect ExitPictureInside =
+    ExitPicture.place & QRect(QPoint(0, 0), MainWindow.designedClientArea.size());
+
 // Three of the markers over the tree's flowers, by list row.
-struct Marker {
-    const char* name;
-    QRect rectangle; // in the main window's client area
-};
-constexpr std::array<Marker, 3> Markers{{
-    {"Image7 (row 0, Adam)", {312, 464, 65, 61}},
-    {"Image11 (row 1, Job)", {64, 232, 50, 48}},
-    {"Image17 (row 2, Abraham)", {312, 200, 67, 55}},
-}};
+constexpr std::array<MarkerLook, 3> Markers{AdamMarker, JobMarker, AbrahamMarker};
 constexpr int Adam = 0;
 constexpr int Job = 1;
 constexpr int Abraham = 2;
 constexpr int NoMarker = -1;
 
-constexpr QRgb RingRed = 0xffff0000;
 constexpr int RingSideCount = 4;
 
 // A plain window standing for another application, over the main window's
@@ -218,7 +125,7 @@ bool RedAlong(const QImage& image, QPoint from, QPoint step, int count)
 // its midlines within the quarter nearest that side.
 int RingSides(const QImage& image, const QRect& designed)
 {
-    const QRect rectangle = Covering(designed);
+    const QRect rectangle = Scale.covering(designed);
     const int middleX = rectangle.center().x();
     const int middleY = rectangle.center().y();
     const int reachX = rectangle.width() / 4;
@@ -235,7 +142,7 @@ bool OnlyRing(const QImage& image, int chosen)
 {
     for (int i = 0; i < int(Markers.size()); ++i) {
         const int expected = i == chosen ? RingSideCount : 0;
-        if (RingSides(image, Markers[std::size_t(i)].rectangle) != expected)
+        if (RingSides(image, Markers[std::size_t(i)].place) != expected)
             return false;
     }
     return true;
@@ -244,10 +151,10 @@ bool OnlyRing(const QImage& image, int chosen)
 QString DescribeRings(const QImage& image)
 {
     QStringList sides;
-    for (const Marker& marker : Markers)
+    for (const MarkerLook& marker : Markers)
         sides.append(QStringLiteral("%1: %2 of 4 sides red")
                          .arg(QLatin1String(marker.name))
-                         .arg(RingSides(image, marker.rectangle)));
+                         .arg(RingSides(image, marker.place)));
     return sides.join(QStringLiteral("; "));
 }
 
@@ -290,43 +197,28 @@ QString SlideOutFault(const std::vector<QRect>& trail, const QSize& screen)
     return {};
 }
 
-QImage Asset(const QString& fileName)
-{
-    return QImage(QStringLiteral(QELVARAN_ASSETS_DIR "/") + fileName)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // The share of pixels that differ by more than a few shades in a channel
 // (decoders of JPEG differ by a shade or two), all of them when the sizes do.
 double DifferentShare(const QImage& shown, const QImage& expected)
 {
     if (shown.size() != expected.size() || shown.isNull())
         return 1.0;
-    int different = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            different += std::abs(qRed(a) - qRed(b)) > 4 || std::abs(qGreen(a) - qGreen(b)) > 4 ||
-                                 std::abs(qBlue(a) - qBlue(b)) > 4
-                             ? 1
-                             : 0;
-        }
-    }
-    return double(different) / (shown.width() * shown.height());
+    return double(DifferentPixels(shown, expected, 4)) / (shown.width() * shown.height());
 }
 
 // The tree picture in the screen's pixels, made from one of its two drawings:
-// the one of 100 % or its twin of 200 %, as drawn where the scale is theirs,
-// smoothly resampled otherwise.
-QImage TreeOnScreen(const QString& fileName, qreal drawnAt)
+// the one of 100 % (ratio 1) or its twin of 200 % (ratio 2), as drawn where
+// the scale is theirs, smoothly resampled otherwise.
+QImage TreeOnScreen(int ratio)
 {
-    const QImage drawing = Asset(fileName);
-    if (qFuzzyCompare(drawnAt, Scale))
+    const QImage drawing =
+        AssetPicture(PictureFile(QLatin1String(TreePicture), ratio), QImage::Format_RGB32);
+    if (qFuzzyCompare(qreal(ratio), Scale.factor()))
         return drawing;
-    const QSize designed = drawing.size() / drawnAt;
-    return drawing.scaled(qRound(designed.width() * Scale), qRound(designed.height() * Scale),
-                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize designed = drawing.size() / ratio;
+    return drawing.scaled(qRound(designed.width() * Scale.factor()),
+                          qRound(designed.height() * Scale.factor()), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -356,18 +248,12 @@ private slots:
 
 private:
     XDriver& x() { return m_desktop.driver(); }
-    std::vector<ClientWindow> programWindows();
-    std::optional<ClientWindow>
-    waitForOnlyWindow(const WindowLook& look, std::chrono::milliseconds timeout = DefaultTimeout);
-    bool reach(const WindowLook& target, ClientWindow& reached);
-    bool waitUntilDrawn(const ClientWindow& main);
-    void clickIn(const ClientWindow& window, QPoint clientPoint);
-    QImage grabClientArea(const ClientWindow& window, const QRect& part = {});
     QString outputFile(const QString& name) const;
 
-    DesktopSession m_desktop{QSize(qRound(1280 * Scale), qRound(1024 * Scale))};
+    DesktopSession m_desktop{QSize(qRound(1280 * Scale.factor()), qRound(1024 * Scale.factor()))};
     const ProgramCommand m_command = CommandUnderTest();
     ChildProcess m_program;
+    ProgramWalk m_walk{m_desktop, m_program, Scale};
     WindowId m_otherApplication = 0;
 };
 
@@ -393,14 +279,8 @@ void TestE2eMainWindow::init()
 
 void TestE2eMainWindow::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        QString name = QString::fromLatin1(QTest::currentTestFunction());
-        if (QTest::currentDataTag())
-            name += u'-' + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
-        const QString file = outputFile(QStringLiteral("e2e-failure-%1.png").arg(name));
-        if (x().grabScreen().save(file))
-            qInfo("The screen at the failure: %s", qPrintable(file));
-    }
+    SaveScreenOnFailure(x(), QStringLiteral("e2e-failure"),
+                        Scale.percent() != 100 ? QString::number(Scale.percent()) : QString());
     if (m_otherApplication) {
         x().destroyWindow(m_otherApplication);
         m_otherApplication = 0;
@@ -408,97 +288,13 @@ void TestE2eMainWindow::cleanup()
     m_program.stop();
 }
 
-std::vector<ClientWindow> TestE2eMainWindow::programWindows()
-{
-    std::vector<ClientWindow> windows = x().clientWindows();
-    std::erase_if(windows, [this](const ClientWindow& w) { return w.pid != m_program.pid(); });
-    return windows;
-}
-
-// Waits until the program shows exactly one window, the one looked for, and
-// the window manager has done placing it.
-std::optional<ClientWindow> TestE2eMainWindow::waitForOnlyWindow(const WindowLook& look,
-                                                                 std::chrono::milliseconds timeout)
-{
-    std::vector<ClientWindow> windows;
-    const bool shown = waitUntil(
-        [&] {
-            windows = programWindows();
-            return windows.size() == 1 && windows.front().viewable &&
-                   windows.front().title == look.title &&
-                   ScaledSize(windows.front().clientArea.size(), look.designedClientArea.size());
-        },
-        timeout);
-    if (!shown) {
-        QStringList seen;
-        for (const ClientWindow& window : x().clientWindows())
-            seen.append(window.describe());
-        qWarning("Expected the %s alone; the program (pid %lld): %s; the window manager: %s; "
-                 "the desktop shows %d windows: %s",
-                 look.name, qint64(m_program.pid()), qPrintable(m_program.howItEnded()),
-                 x().windowManagerRunning() ? "running" : "gone", int(seen.size()),
-                 qPrintable(seen.join(QStringLiteral("; "))));
-        return std::nullopt;
-    }
-    if (!x().syncWithWindowManager())
-        return std::nullopt;
-    return x().describe(windows.front().id);
-}
-
-// Follows the user's way from start-up until the target is the program's
-// only window.
-bool TestE2eMainWindow::reach(const WindowLook& target, ClientWindow& reached)
-{
-    for (const Passage& passage : Way) {
-        const std::optional<ClientWindow> window = waitForOnlyWindow(
-            *passage.window, &passage == &Way.front() ? StartUpTimeout : DefaultTimeout);
-        if (!window)
-            return false;
-        if (passage.window == &target) {
-            reached = *window;
-            return true;
-        }
-        clickIn(*window, passage.click);
-    }
-    return false;
-}
-
-// A new main window has drawn itself once its lid shows (the window is black
-// before; a window is drawn in one go, so the rest shows with it) and its
-// client area is the same in two grabs with the window manager's work done
-// between them.
-bool TestE2eMainWindow::waitUntilDrawn(const ClientWindow& main)
-{
-    const QPoint inLid = Covering(PlaceholderArea).topLeft() + OnScreen({100, 80});
-    return waitUntil([&] {
-        const QImage client = grabClientArea(main);
-        return client.pixel(inLid) != qRgb(0, 0, 0) && x().syncWithWindowManager() &&
-               grabClientArea(main) == client;
-    });
-}
-
-// `clientPoint` designed, in the client area at 100 %.
-void TestE2eMainWindow::clickIn(const ClientWindow& window, QPoint clientPoint)
-{
-    x().click(window.clientArea.topLeft() + OnScreen(clientPoint));
-}
-
-// `part` designed, in the client area at 100 %: the screen's pixels it
-// covers inside the client area. The whole client area by default.
-QImage TestE2eMainWindow::grabClientArea(const ClientWindow& window, const QRect& part)
-{
-    const QRect client(QPoint(0, 0), window.clientArea.size());
-    const QRect area = part.isNull() ? client : Covering(part) & client;
-    return x().grab(area.translated(window.clientArea.topLeft()));
-}
-
 // Files of a walk at another scale than 100 % carry it in their names.
 QString TestE2eMainWindow::outputFile(const QString& name) const
 {
     QString file = name;
-    if (ScalePercent != 100)
-        file.insert(file.lastIndexOf(u'.'), QStringLiteral("-%1").arg(ScalePercent));
-    return QDir(QStringLiteral(QELVARAN_E2E_OUTPUT_DIR)).filePath(file);
+    if (Scale.percent() != 100)
+        file.insert(file.lastIndexOf(u'.'), QStringLiteral("-%1").arg(Scale.percent()));
+    return OutputFile(file);
 }
 
 void TestE2eMainWindow::windowAppearsAloneInAboveBand_data()
@@ -513,12 +309,12 @@ void TestE2eMainWindow::windowAppearsAloneInAboveBand()
     QFETCH(int, step);
     const WindowLook& look = *Way[std::size_t(step)].window;
 
-    ClientWindow window;
-    QVERIFY(reach(look, window));
+    const std::optional<ClientWindow> window = m_walk.reach(look);
+    QVERIFY(window);
     QCOMPARE(x().clientWindows().size(), std::size_t(1));
     std::optional<ClientWindow> now;
     const bool placed = waitUntil([&] {
-        now = x().describe(window.id);
+        now = x().describe(window->id);
         return now && PlacedAsDesigned(now->clientArea, look.designedClientArea,
                                        PositionSlack(m_command.underWine));
     });
@@ -535,9 +331,9 @@ void TestE2eMainWindow::firstWindowIsNotActivated()
         QSKIP("Wine activates every newly shown window, even one shown with SWP_NOACTIVATE "
               "(a bare Win32 program too); the placement's call is checked in "
               "test_topmost_placement");
-    ClientWindow start;
-    QVERIFY(reach(StartWindow, start));
-    QVERIFY2(x().activeWindow() != start.id, "showing the start window activated it");
+    const std::optional<ClientWindow> start = m_walk.reach(StartWindow);
+    QVERIFY(start);
+    QVERIFY2(x().activeWindow() != start->id, "showing the start window activated it");
 }
 
 void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture_data()
@@ -570,22 +366,22 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
         m_program.stop();
         QVERIFY(m_program.start(m_command.program, m_command.arguments, environment));
     }
-    ClientWindow introduction;
-    QVERIFY(reach(IntroductionWindow, introduction));
-    const QRect inside = Within(IntroductionTextInside);
-    const QRect enterPicture = Covering(IntroductionEnterPictureArea);
+    const std::optional<ClientWindow> introduction = m_walk.reach(IntroductionWindow);
+    QVERIFY(introduction);
+    const QRect inside = Scale.within(IntroductionTextInside);
+    const QRect enterPicture = Scale.covering(IntroductionEnterPictureArea);
     // The first line is short and centred: the box's corner is its background.
     const QPoint corner = inside.topLeft();
     QImage shot;
     QVERIFY2(waitUntil([&] {
-                 shot = grabClientArea(introduction);
+                 shot = m_walk.grabClientArea(*introduction);
                  const QRect text(inside.topLeft(), QPoint(inside.right(), enterPicture.top() - 1));
                  bool drawn = false;
                  for (int y = text.top(); y <= text.bottom() && !drawn; ++y) {
                      for (int x = text.left(); x <= text.right() && !drawn; ++x)
                          drawn = shot.pixel(x, y) != shot.pixel(corner);
                  }
-                 return drawn && shot == grabClientArea(introduction);
+                 return drawn && shot == m_walk.grabClientArea(*introduction);
              }),
              "the introduction window shows no text");
     if (settings.isEmpty())
@@ -608,15 +404,15 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
 
 void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
 {
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
     // The main window's part of the patch, once it has drawn itself.
-    QVERIFY2(waitUntilDrawn(main), "the main window did not draw itself");
-    const QRect patch(OnScreen(InBothWindows), QSize(16, 16) * Scale);
+    QVERIFY2(m_walk.waitUntilDrawn(*main), "the main window did not draw itself");
+    const QRect patch(Scale.onScreen(InBothWindows), QSize(16, 16) * Scale.factor());
     const QImage mainAlone = x().grab(patch);
 
     m_otherApplication =
-        x().createPlainWindow(Covering(OtherApplicationArea), OtherApplicationColour,
+        x().createPlainWindow(Scale.covering(OtherApplicationArea), OtherApplicationColour,
                               QStringLiteral("Another application"));
     QVERIFY(waitUntil([&] {
         const auto managed = x().stackingOrder();
@@ -630,7 +426,7 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
     QVERIFY(x().syncWithWindowManager());
 
     const std::vector<WindowId> stacking = x().stackingOrder();
-    const auto mainPlace = std::find(stacking.begin(), stacking.end(), main.id);
+    const auto mainPlace = std::find(stacking.begin(), stacking.end(), main->id);
     const auto otherPlace = std::find(stacking.begin(), stacking.end(), m_otherApplication);
     QVERIFY(mainPlace != stacking.end() && otherPlace != stacking.end());
     QVERIFY2(mainPlace > otherPlace, "the other application's window is stacked above");
@@ -638,7 +434,7 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
     // The screen agrees: the other window shows where it is alone, and the
     // main window where both are.
     QVERIFY(waitUntil([&] {
-        return x().grab({OnScreen(InOtherWindowOnly), QSize(1, 1)}).pixelColor(0, 0) ==
+        return x().grab({Scale.onScreen(InOtherWindowOnly), QSize(1, 1)}).pixelColor(0, 0) ==
                OtherApplicationColour;
     }));
     QVERIFY2(waitUntil([&] { return x().grab(patch) == mainAlone; }),
@@ -651,25 +447,24 @@ void TestE2eMainWindow::anotherApplicationActivatedLaterStaysBelow()
 // further from it than decoders differ.
 void TestE2eMainWindow::treeIsDrawnForTheScreen()
 {
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
-    const QRect open = Covering(OpenTree) & QRect(QPoint(0, 0), main.clientArea.size());
-    const QImage dense = ScalePercent > 100
-                             ? TreeOnScreen(QStringLiteral("Form1_Image1@2x.jpg"), 2.0).copy(open)
-                             : TreeOnScreen(QStringLiteral("Form1_Image1.jpg"), 1.0).copy(open);
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
+    const QRect open = Scale.covering(OpenTree) & QRect(QPoint(0, 0), main->clientArea.size());
+    const QImage dense =
+        Scale.percent() > 100 ? TreeOnScreen(2).copy(open) : TreeOnScreen(1).copy(open);
     QImage shown;
     const bool drawn = waitUntil([&] {
-        shown = grabClientArea(main, OpenTree);
+        shown = m_walk.grabClientArea(*main, OpenTree);
         return DifferentShare(shown, dense) < 0.01;
     });
     QVERIFY2(drawn, qPrintable(QStringLiteral("%1 % of the open tree's pixels differ from the "
                                               "drawing for %2 %")
                                    .arg(DifferentShare(shown, dense) * 100)
-                                   .arg(ScalePercent)));
-    qInfo("The open tree at %d %%: %.3f %% of its pixels differ from its drawing", ScalePercent,
+                                   .arg(Scale.percent())));
+    qInfo("The open tree at %d %%: %.3f %% of its pixels differ from its drawing", Scale.percent(),
           DifferentShare(shown, dense) * 100);
-    if (ScalePercent > 100) {
-        const QImage enlarged = TreeOnScreen(QStringLiteral("Form1_Image1.jpg"), 1.0).copy(open);
+    if (Scale.percent() > 100) {
+        const QImage enlarged = TreeOnScreen(1).copy(open);
         qInfo("and %.3f %% from the picture of 100 %% enlarged",
               DifferentShare(shown, enlarged) * 100);
         QVERIFY2(DifferentShare(shown, enlarged) > 0.1,
@@ -700,19 +495,19 @@ void TestE2eMainWindow::choosingProphetRingsHisMarker()
     QFETCH(int, chosen);
     QFETCH(bool, screenshot);
 
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
     QImage shot;
     const auto ringsOnly = [&](int marker) {
-        shot = grabClientArea(main);
+        shot = m_walk.grabClientArea(*main);
         return OnlyRing(shot, marker);
     };
 
-    clickIn(main, FirstListRow);
+    m_walk.clickIn(*main, FirstListRow);
     QVERIFY2(waitUntil([&] { return ringsOnly(Adam); }), qPrintable(DescribeRings(shot)));
     if (!keys.isEmpty()) {
         // The click gave the list the focus; the keys go where the focus is.
-        QVERIFY2(waitUntil([&] { return x().activeWindow() == main.id; }),
+        QVERIFY2(waitUntil([&] { return x().activeWindow() == main->id; }),
                  "the click did not activate the main window");
         for (const QString& key : keys)
             x().pressKey(key);
@@ -724,67 +519,68 @@ void TestE2eMainWindow::choosingProphetRingsHisMarker()
 
 void TestE2eMainWindow::fontPicturesChangeTheBiography()
 {
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
-    clickIn(main, FirstListRow);
-    QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
+    m_walk.clickIn(*main, FirstListRow);
+    QVERIFY(waitUntil([&] { return OnlyRing(m_walk.grabClientArea(*main), Adam); }));
     // The choice took the lid away and put the two pictures in its place.
     QVERIFY(x().syncWithWindowManager());
-    const QImage chosen = grabClientArea(main, BiographyArea);
+    const QImage chosen = m_walk.grabClientArea(*main, BiographyArea);
 
-    clickIn(main, EnlargePicture);
+    m_walk.clickIn(*main, EnlargePicture.click);
     QImage enlarged;
     QVERIFY2(waitUntil([&] {
-                 enlarged = grabClientArea(main, BiographyArea);
+                 enlarged = m_walk.grabClientArea(*main, BiographyArea);
                  return enlarged != chosen;
              }),
              "the enlarge picture left the biography as it was");
-    clickIn(main, ShrinkPicture);
-    QVERIFY2(waitUntil([&] { return grabClientArea(main, BiographyArea) != enlarged; }),
+    m_walk.clickIn(*main, ShrinkPicture.click);
+    QVERIFY2(waitUntil([&] { return m_walk.grabClientArea(*main, BiographyArea) != enlarged; }),
              "the shrink picture left the biography as it was");
-    QVERIFY(OnlyRing(grabClientArea(main), Adam));
+    QVERIFY(OnlyRing(m_walk.grabClientArea(*main), Adam));
 }
 
 void TestE2eMainWindow::informationWindowLeadsBackToFreshMainWindow()
 {
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
     // The lid as a new main window shows it, once the window has drawn itself.
-    QVERIFY2(waitUntilDrawn(main), "the main window did not draw itself");
-    const QImage lid = grabClientArea(main, PlaceholderArea);
-    clickIn(main, FirstListRow);
-    QVERIFY(waitUntil([&] { return OnlyRing(grabClientArea(main), Adam); }));
-    QVERIFY(grabClientArea(main, PlaceholderArea) != lid);
-    const QImage exitPicture = grabClientArea(main, ExitPictureArea);
+    QVERIFY2(m_walk.waitUntilDrawn(*main), "the main window did not draw itself");
+    const QImage lid = m_walk.grabClientArea(*main, PlaceholderLid.place);
+    m_walk.clickIn(*main, FirstListRow);
+    QVERIFY(waitUntil([&] { return OnlyRing(m_walk.grabClientArea(*main), Adam); }));
+    QVERIFY(m_walk.grabClientArea(*main, PlaceholderLid.place) != lid);
+    const QImage exitPicture = m_walk.grabClientArea(*main, ExitPictureInside);
 
-    clickIn(main, InformationPicture);
-    const std::optional<ClientWindow> information = waitForOnlyWindow(InformationWindow);
+    m_walk.clickIn(*main, InformationPicture.click);
+    const std::optional<ClientWindow> information = m_walk.waitForOnlyWindow(InformationWindow);
     QVERIFY(information);
-    clickIn(*information, Banner);
-    const std::optional<ClientWindow> fresh = waitForOnlyWindow(MainWindow);
+    m_walk.clickIn(*information, Banner);
+    const std::optional<ClientWindow> fresh = m_walk.waitForOnlyWindow(MainWindow);
     QVERIFY(fresh);
-    QVERIFY(fresh->id != main.id);
+    QVERIFY(fresh->id != main->id);
 
     // Once it has drawn itself, it shows no marker: nothing is chosen.
-    QVERIFY(waitUntil([&] { return grabClientArea(*fresh, ExitPictureArea) == exitPicture; }));
-    const QImage shot = grabClientArea(*fresh);
+    QVERIFY(
+        waitUntil([&] { return m_walk.grabClientArea(*fresh, ExitPictureInside) == exitPicture; }));
+    const QImage shot = m_walk.grabClientArea(*fresh);
     QVERIFY2(OnlyRing(shot, NoMarker), qPrintable(DescribeRings(shot)));
     // The lid is back over the place of the font pictures.
-    QCOMPARE(grabClientArea(*fresh, PlaceholderArea), lid);
+    QCOMPARE(m_walk.grabClientArea(*fresh, PlaceholderLid.place), lid);
     QVERIFY(m_program.running());
 }
 
 void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
 {
-    ClientWindow main;
-    QVERIFY(reach(MainWindow, main));
-    x().watchFrame(main.id);
-    clickIn(main, ExitPicture);
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
+    QVERIFY(main);
+    x().watchFrame(main->id);
+    m_walk.clickIn(*main, ExitPicture.click);
     QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
              "the program still runs after the exit picture was clicked");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 
-    const std::vector<QRect> trail = x().frameTrail(main.id);
+    const std::vector<QRect> trail = x().frameTrail(main->id);
     const QString fault = SlideOutFault(trail, x().screenSize());
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + DescribeTrail(trail)));
 }
@@ -801,21 +597,21 @@ void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide_data()
 void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide()
 {
     QFETCH(int, step);
-    ClientWindow window;
-    QVERIFY(reach(*Way[std::size_t(step)].window, window));
-    x().watchFrame(window.id);
-    x().closeWindow(window.id);
+    const std::optional<ClientWindow> window = m_walk.reach(*Way[std::size_t(step)].window);
+    QVERIFY(window);
+    x().watchFrame(window->id);
+    x().closeWindow(window->id);
 
     bool anotherShown = false;
     QVERIFY2(waitUntil([&] {
-                 for (const ClientWindow& shown : programWindows())
-                     anotherShown = anotherShown || shown.id != window.id;
+                 for (const ClientWindow& shown : m_walk.programWindows())
+                     anotherShown = anotherShown || shown.id != window->id;
                  return !m_program.running();
              }),
              "the program still runs after its window was closed");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
     QVERIFY(!anotherShown);
-    const std::vector<QRect> trail = x().frameTrail(window.id);
+    const std::vector<QRect> trail = x().frameTrail(window->id);
     QVERIFY2(
         std::all_of(trail.begin(), trail.end(),
                     [&](const QRect& frame) { return frame.topLeft() == trail.front().topLeft(); }),

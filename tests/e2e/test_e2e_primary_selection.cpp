@@ -2,37 +2,22 @@
 // desktop: another program (xclip) owns the primary selection, the user
 // selects in the biography box with the mouse, and the other program's
 // selection stays as it was, its owner and its text.
+#include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
+#include "tests/e2e/program_facts.h"
+#include "tests/e2e/program_walk.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qelvaran::e2e;
 
 namespace {
 
-const QString StartWindowTitle = QStringLiteral(u"     قبل أى شىء  ");
-const QString IntroductionWindowTitle = QStringLiteral("Form2");
-const QString MainWindowTitle = QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' ');
-
-constexpr QPoint StartEnterButton{80, 68};
-constexpr QPoint IntroductionEnterPicture{263, 494};
-constexpr QPoint FirstListRow{100, 352};
-constexpr QRect BiographyArea{432, 352, 241, 169};
-
-constexpr std::chrono::milliseconds StartUpTimeout{30'000};
-
 const QByteArray OtherProgramsText = "text another program selected";
-
-QString ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -47,20 +32,15 @@ private slots:
 
 private:
     XDriver& x() { return m_desktop.driver(); }
-    QStringList environment() const;
+    QStringList environment() const { return m_desktop.programEnvironment(); }
     QString primaryText();
-    std::optional<ClientWindow> waitForWindow(const QString& title);
 
     DesktopSession m_desktop;
     QString m_xclip;
     ChildProcess m_owner;
     ChildProcess m_program;
+    ProgramWalk m_walk{m_desktop, m_program};
 };
-
-QStringList TestE2ePrimarySelection::environment() const
-{
-    return m_desktop.programEnvironment();
-}
 
 void TestE2ePrimarySelection::initTestCase()
 {
@@ -71,8 +51,7 @@ void TestE2ePrimarySelection::initTestCase()
 
 void TestE2ePrimarySelection::cleanup()
 {
-    if (QTest::currentTestFailed())
-        x().grabScreen().save(m_desktop.scratchFile(QStringLiteral("failure.png")));
+    SaveScreenOnFailure(x(), QStringLiteral("e2e-selection-failure"));
     m_program.stop();
     m_owner.stop();
 }
@@ -89,24 +68,7 @@ QString TestE2ePrimarySelection::primaryText()
             environment(), output) ||
         !waitUntil([&] { return !reader.running(); }))
         return QStringLiteral("(xclip -o did not finish)");
-    return ReadAll(output);
-}
-
-std::optional<ClientWindow> TestE2ePrimarySelection::waitForWindow(const QString& title)
-{
-    std::optional<ClientWindow> found;
-    const bool shown = waitUntil(
-        [&] {
-            for (const ClientWindow& window : x().clientWindows()) {
-                if (window.pid == m_program.pid() && window.viewable && window.title == title)
-                    found = window;
-            }
-            return found.has_value();
-        },
-        StartUpTimeout);
-    if (!shown || !x().syncWithWindowManager())
-        return std::nullopt;
-    return x().describe(found->id);
+    return reader.output();
 }
 
 void TestE2ePrimarySelection::selectingInBiographyLeavesPrimarySelection_data()
@@ -141,17 +103,11 @@ void TestE2ePrimarySelection::selectingInBiographyLeavesPrimarySelection()
     QCOMPARE(primaryText(), QString::fromUtf8(OtherProgramsText));
 
     QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, environment()));
-    auto start = waitForWindow(StartWindowTitle);
-    QVERIFY(start);
-    x().click(start->clientArea.topLeft() + StartEnterButton);
-    auto introduction = waitForWindow(IntroductionWindowTitle);
-    QVERIFY(introduction);
-    x().click(introduction->clientArea.topLeft() + IntroductionEnterPicture);
-    auto main = waitForWindow(MainWindowTitle);
+    const std::optional<ClientWindow> main = m_walk.reach(MainWindow);
     QVERIFY(main);
     const QRect biography = BiographyArea.translated(main->clientArea.topLeft());
     const QImage empty = x().grab(biography);
-    x().click(main->clientArea.topLeft() + FirstListRow);
+    m_walk.clickIn(*main, FirstListRow);
     // The biography is shown once the box's pixels have changed and settled.
     QImage shown = empty;
     QVERIFY(waitUntil([&] {

@@ -3,14 +3,16 @@
 // without XWayland (weston shown on a private Xvfb display, so that the test
 // can give it input), where it runs natively and the user's way through the
 // windows still ends the program; and no display at all.
+#include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
+#include "tests/e2e/program_facts.h"
+#include "tests/e2e/program_walk.h"
+#include "tests/e2e/unserved_display.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/weston_session.h"
 #include "tests/e2e/x_driver.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -20,26 +22,8 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-const QString StartWindowTitle = QStringLiteral(u"     قبل أى شىء  ");
-
-// What the program says on standard error, in both languages.
-const QStringList NoDisplayMessage{QStringLiteral("no graphical display was found"),
-                                   QStringLiteral(u"لم يُعثر على شاشة رسومية")};
-const QStringList WaylandLimitsMessage{
-    QStringLiteral("this Wayland session lets no program keep its windows on top"),
-    QStringLiteral(u"جلسة Wayland هذه لا تسمح لأي برنامج بأن يُبقي نوافذه فوق")};
-
 // Without a display the program ends at once; this bounds a hang only.
 constexpr std::chrono::milliseconds NoDisplayTimeout{10'000};
-constexpr std::chrono::milliseconds StartUpTimeout{30'000};
-// The slide takes its steps as the compositor answers; this bounds a hang.
-constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
-
-QString ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The number of times each of the texts occurs, the smallest.
 int TimesSaid(const QString& output, const QStringList& texts)
@@ -50,16 +34,6 @@ int TimesSaid(const QString& output, const QStringList& texts)
     return fewest;
 }
 
-// A display number with no server behind it.
-QString UnusedDisplay()
-{
-    for (int number = 500;; ++number) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            return QStringLiteral(":%1").arg(number);
-    }
-}
-
 // A window of the program on the nested compositor's output: its size, and
 // where to click in it to go on.
 struct NativeStep {
@@ -67,13 +41,18 @@ struct NativeStep {
     QSize size;
     QPoint click;
 };
-const NativeStep NativeWay[] = {
-    {"start window", {157, 88}, {80, 68}},
-    {"introduction window", {545, 530}, {263, 494}},
-    {"main window", {753, 530}, {122, 312}}, // the information picture
-    {"information window", {379, 156}, {190, 78}},
-    {"main window again", {753, 530}, {710, 420}}, // the exit picture
-};
+
+// The user's way from the start window through the information window back
+// to a main window, and out through its exit picture.
+std::vector<NativeStep> NativeWay()
+{
+    std::vector<NativeStep> steps;
+    for (const Passage& passage : Way)
+        steps.push_back(
+            {passage.window->name, passage.window->designedClientArea.size(), passage.click});
+    steps.push_back({"main window again", MainWindow.designedClientArea.size(), ExitPicture.click});
+    return steps;
+}
 
 // The pointer is kept in the output's top left corner, where no window of
 // the program reaches; the compositor draws it there.
@@ -110,6 +89,7 @@ class TestE2eSessions : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void noDisplay_data();
     void noDisplay();
     void waylandSessionRunsOnXWayland();
@@ -119,7 +99,13 @@ private slots:
 
 private:
     QTemporaryDir m_scratch;
+    UnservedDisplay m_unservedDisplay;
 };
+
+void TestE2eSessions::initTestCase()
+{
+    QVERIFY2(!m_unservedDisplay.name().isEmpty(), qPrintable(m_unservedDisplay.error()));
+}
 
 void TestE2eSessions::noDisplay_data()
 {
@@ -128,7 +114,7 @@ void TestE2eSessions::noDisplay_data()
     QTest::newRow("Wayland session, no compositor")
         << QStringList{QStringLiteral("XDG_SESSION_TYPE=wayland")};
     QTest::newRow("DISPLAY without a server")
-        << QStringList{QStringLiteral("DISPLAY=") + UnusedDisplay()};
+        << QStringList{QStringLiteral("DISPLAY=") + m_unservedDisplay.name()};
     QTest::newRow("X11 chosen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
     QTest::newRow("Wayland then X11 chosen") << QStringList{
         QStringLiteral("QT_QPA_PLATFORM=wayland;xcb"), QStringLiteral("WAYLAND_DISPLAY=wayland-7")};
@@ -157,7 +143,7 @@ void TestE2eSessions::noDisplay()
     QVERIFY2(waitUntil([&] { return !program.running(); }, NoDisplayTimeout),
              "the program went on without a display");
     qInfo("Ended after %lld ms: %s", clock.elapsed(), qPrintable(program.howItEnded()));
-    const QString output = ReadAll(log);
+    const QString output = program.output();
     QVERIFY2(program.howItEnded() == QStringLiteral("exited with 1"),
              qPrintable(program.howItEnded() + u'\n' + output));
     QCOMPARE(TimesSaid(output, NoDisplayMessage), 1);
@@ -183,15 +169,15 @@ void TestE2eSessions::waylandSessionRunsOnXWayland()
         [&] {
             windows = x->windowsOfProcess(program.pid());
             return std::any_of(windows.begin(), windows.end(), [](const ClientWindow& window) {
-                return window.viewable && window.title == StartWindowTitle;
+                return window.viewable && window.title == StartWindow.title;
             });
         },
         StartUpTimeout);
-    QVERIFY2(shown,
-             qPrintable(QStringLiteral("no start window on %1 (%2); its output: %3")
-                            .arg(weston.xwaylandDisplay(), program.howItEnded(), ReadAll(log))));
+    QVERIFY2(shown, qPrintable(QStringLiteral("no start window on %1 (%2); its output: %3")
+                                   .arg(weston.xwaylandDisplay(), program.howItEnded(),
+                                        program.output())));
     QVERIFY(program.running());
-    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 0);
+    QCOMPARE(TimesSaid(program.output(), WaylandLimitsMessage), 0);
 }
 
 void TestE2eSessions::runsNativelyOnWayland_data()
@@ -200,7 +186,7 @@ void TestE2eSessions::runsNativelyOnWayland_data()
     // The user's choice stands, although XWayland is there.
     QTest::newRow("Wayland chosen") << QStringLiteral("QT_QPA_PLATFORM=wayland");
     // X11 is preferred only while its server answers.
-    QTest::newRow("X server gone") << QStringLiteral("DISPLAY=") + UnusedDisplay();
+    QTest::newRow("X server gone") << QStringLiteral("DISPLAY=") + m_unservedDisplay.name();
 }
 
 // The program runs on Wayland, shows nothing through XWayland, and says once
@@ -222,14 +208,14 @@ void TestE2eSessions::runsNativelyOnWayland()
                           WithSetting(weston.programEnvironment(), setting), log));
     // The message comes once the toolkit runs on Wayland, before the first
     // window is shown.
-    QVERIFY2(waitUntil([&] { return TimesSaid(ReadAll(log), WaylandLimitsMessage) > 0; },
+    QVERIFY2(waitUntil([&] { return TimesSaid(program.output(), WaylandLimitsMessage) > 0; },
                        StartUpTimeout),
-             qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
+             qPrintable(program.howItEnded() + u'\n' + program.output()));
     // Time for a window to reach the X display, were it shown there.
     QTest::qWait(1000);
-    QVERIFY2(program.running(), qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
+    QVERIFY2(program.running(), qPrintable(program.howItEnded() + u'\n' + program.output()));
     QCOMPARE(int(x->windowsOfProcess(program.pid()).size()), 0);
-    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 1);
+    QCOMPARE(TimesSaid(program.output(), WaylandLimitsMessage), 1);
 }
 
 // A Wayland session without XWayland: the program runs natively; clicked
@@ -254,13 +240,13 @@ void TestE2eSessions::nativeWaylandWayToExit()
                      return false;
                  },
                  StartUpTimeout),
-             qPrintable(ReadAll(weston.logFile())));
+             qPrintable(weston.log()));
     const QPoint away = output + PointerCorner.topLeft();
 
     const QString log = m_scratch.filePath(QStringLiteral("native-wayland.log"));
     ChildProcess program;
     QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {}, weston.programEnvironment(), log));
-    for (const NativeStep& step : NativeWay) {
+    for (const NativeStep& step : NativeWay()) {
         // The kiosk shell centres each window on the output.
         const QPoint place((WestonSession::NestedOutputSize.width() - step.size.width()) / 2,
                            (WestonSession::NestedOutputSize.height() - step.size.height()) / 2);
@@ -275,7 +261,7 @@ void TestE2eSessions::nativeWaylandWayToExit()
             },
             StartUpTimeout);
         if (!shown) {
-            desktop.driver().grabScreen().save(m_scratch.filePath(QStringLiteral("native.png")));
+            SaveScreen(desktop.driver(), QStringLiteral("e2e-sessions-failure"));
             QFAIL(qPrintable(QStringLiteral("the %1 did not show at %2,%3 %4x%5 (drawn: %6,%7 "
                                             "%8x%9; %10); its output: %11")
                                  .arg(QLatin1String(step.name))
@@ -287,7 +273,7 @@ void TestE2eSessions::nativeWaylandWayToExit()
                                  .arg(drawn.y())
                                  .arg(drawn.width())
                                  .arg(drawn.height())
-                                 .arg(program.howItEnded(), ReadAll(log))));
+                                 .arg(program.howItEnded(), program.output())));
         }
         desktop.driver().click(output + place + step.click);
     }
@@ -297,8 +283,8 @@ void TestE2eSessions::nativeWaylandWayToExit()
              "the slide did not end the program");
     qInfo("The exit picture ended the program %lld ms after the click: %s", clock.elapsed(),
           qPrintable(program.howItEnded()));
-    QVERIFY2(program.exitedWithZero(), qPrintable(program.howItEnded() + u'\n' + ReadAll(log)));
-    QCOMPARE(TimesSaid(ReadAll(log), WaylandLimitsMessage), 1);
+    QVERIFY2(program.exitedWithZero(), qPrintable(program.howItEnded() + u'\n' + program.output()));
+    QCOMPARE(TimesSaid(program.output(), WaylandLimitsMessage), 1);
 }
 
 QTEST_GUILESS_MAIN(TestE2eSessions)

@@ -13,6 +13,15 @@ namespace qelvaran::e2e {
 inline constexpr std::chrono::milliseconds DefaultTimeout{10'000};
 inline constexpr std::chrono::milliseconds PollInterval{20};
 
+// The program's first window waits for the toolkit's start, which on a cold
+// font cache and a busy machine takes a while.
+inline constexpr std::chrono::milliseconds StartUpTimeout{30'000};
+
+// The exit picture's slide takes as many steps as the window manager or the
+// compositor allows, each waiting for its answer: this bounds a hang, not the
+// slide's pace.
+inline constexpr std::chrono::milliseconds SlideOutTimeout{60'000};
+
 // Polls the condition until it holds or the timeout passes; returns whether it
 // held. The condition is always tested once more at the deadline.
 template <typename Condition>

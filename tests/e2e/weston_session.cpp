@@ -2,12 +2,15 @@
 
 #include "tests/e2e/wait.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace qelvaran::e2e {
@@ -27,10 +30,32 @@ bool EnsureX11SocketFolder()
     return QDir().mkpath(folder) && chmod(folder.toLocal8Bit().constData(), 01777) == 0;
 }
 
-QString ReadAll(const QString& path)
+// The X display a process listens on: the number of the X socket
+// (/tmp/.X11-unix/X<number>, or its abstract twin) among its open sockets,
+// as the kernel lists the sockets of the machine. Empty while it has none.
+QString XDisplayListenedOnBy(qint64 pid)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QSet<QByteArray> sockets; // "socket:[inode]", as its descriptors link to them
+    std::error_code error;
+    const std::filesystem::path descriptors = QStringLiteral("/proc/%1/fd").arg(pid).toStdString();
+    for (const auto& descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(descriptor, error);
+        if (!error)
+            sockets.insert(QByteArray::fromStdString(target.string()));
+    }
+    QFile table(QStringLiteral("/proc/net/unix")); // ... Flags Type St Inode Path
+    if (sockets.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression xSocket(QStringLiteral("^@?/tmp/\\.X11-unix/X(\\d+)$"));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QByteArrayList fields = line.simplified().split(' ');
+        if (fields.size() < 8 || !sockets.contains("socket:[" + fields[6] + ']'))
+            continue;
+        const QRegularExpressionMatch match = xSocket.match(QString::fromLocal8Bit(fields[7]));
+        if (match.hasMatch())
+            return QStringLiteral(":") + match.captured(1);
+    }
+    return {};
 }
 
 } // namespace
@@ -48,7 +73,8 @@ bool WestonSession::start(const QStringList& arguments, const QStringList& envir
     }
     QStringList all = arguments;
     all << QStringLiteral("--socket=%1").arg(m_socketName) << QStringLiteral("--idle-time=0");
-    if (!m_compositor.start(weston, all, environment, logFile())) {
+    if (!m_compositor.start(weston, all, environment,
+                            m_runtime.filePath(QStringLiteral("weston.log")))) {
         m_error = QStringLiteral("cannot start weston");
         return false;
     }
@@ -57,7 +83,7 @@ bool WestonSession::start(const QStringList& arguments, const QStringList& envir
                    StartTimeout) ||
         !m_compositor.running()) {
         m_error = QStringLiteral("weston did not open its socket (%1; its log: %2)")
-                      .arg(m_compositor.howItEnded(), ReadAll(logFile()));
+                      .arg(m_compositor.howItEnded(), log());
         return false;
     }
     return true;
@@ -80,25 +106,21 @@ bool WestonSession::startHeadlessWithXWayland()
     if (!start({QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland")},
                environment.toStringList()))
         return false;
-    // Weston listens on the first free display number and starts XWayland
-    // when the first X client connects.
-    const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
-    QRegularExpressionMatch match;
+    // Weston listens on the first free display number itself and starts
+    // XWayland when the first X client connects.
     if (!waitUntil(
             [&] {
-                match = listening.match(ReadAll(logFile()));
-                return match.hasMatch() || !m_compositor.running();
+                m_xwaylandDisplay = XDisplayListenedOnBy(m_compositor.pid());
+                return !m_xwaylandDisplay.isEmpty() || !m_compositor.running();
             },
             StartTimeout) ||
-        !match.hasMatch()) {
-        m_error =
-            QStringLiteral("weston did not start XWayland (its log: %1)").arg(ReadAll(logFile()));
+        m_xwaylandDisplay.isEmpty()) {
+        m_error = QStringLiteral("weston listens on no X display for XWayland (%1; its log: %2)")
+                      .arg(m_compositor.howItEnded(), log());
         return false;
     }
-    m_xwaylandDisplay = match.captured(1);
     return true;
 }
-
 bool WestonSession::startNested(const QString& xDisplay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -6,7 +6,7 @@
 // with the test.
 #pragma once
 
-#include "tests/e2e/desktop_session.h"
+#include "tests/e2e/child_process.h"
 
 #include <QSize>
 #include <QString>
@@ -36,7 +36,8 @@ public:
     // platform chosen.
     QStringList programEnvironment() const;
 
-    QString logFile() const { return m_runtime.filePath(QStringLiteral("weston.log")); }
+    // What weston has written to its log so far.
+    QString log() const { return m_compositor.output(); }
     qint64 pid() { return m_compositor.pid(); }
 
 private:

@@ -102,9 +102,10 @@ QPainterPath LeftFin(const QRectF& box)
     return QTransform(-1, 0, 0, 1, axis, 0).map(RightFin(mirrored));
 }
 
-QImage DrawFinPicture(const QPainterPath& fin, const QString& label, qreal textCentreX, int scale)
+QImage DrawFinPicture(const QRect& place, const QPainterPath& fin, const QString& label,
+                      qreal textCentreX, int scale)
 {
-    QImage image = BlankPicture(116, 80, scale);
+    QImage image = BlankPicture(place.width(), place.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = fin.boundingRect();
@@ -306,7 +307,7 @@ void DrawRedLettering(QPainter& painter, const QPainterPath& text)
 
 QImage DrawPlaceholderPanel(int scale)
 {
-    QImage image = BlankPicture(209, 166, scale);
+    QImage image = BlankPicture(PlaceholderRect.width(), PlaceholderRect.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawLidSides(painter);
@@ -318,18 +319,18 @@ QImage DrawPlaceholderPanel(int scale)
 QImage DrawEnlargePicture(int scale)
 {
     const QPainterPath fin = RightFin(QRectF(25, 16, 80, 49));
-    return DrawFinPicture(fin, QStringLiteral("تكبير"), 63, scale);
+    return DrawFinPicture(EnlargeRect, fin, QStringLiteral("تكبير"), 63, scale);
 }
 
 QImage DrawShrinkPicture(int scale)
 {
     const QPainterPath fin = LeftFin(QRectF(19, 20, 77, 46));
-    return DrawFinPicture(fin, QStringLiteral("تصغير"), 57, scale);
+    return DrawFinPicture(ShrinkRect, fin, QStringLiteral("تصغير"), 57, scale);
 }
 
 QImage DrawInformationPicture(int scale)
 {
-    QImage image = BlankPicture(116, 80, scale);
+    QImage image = BlankPicture(InformationRect.width(), InformationRect.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawInformationOval(painter);
@@ -341,7 +342,7 @@ QImage DrawInformationPicture(int scale)
 
 QImage DrawExitPicture(int scale)
 {
-    QImage image = BlankPicture(68, 166, scale);
+    QImage image = BlankPicture(ExitRect.width(), ExitRect.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawExitTile(painter);

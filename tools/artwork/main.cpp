@@ -72,25 +72,26 @@ QImage MatteUnder(const QImage& tree, const QRect& rect)
     return matte;
 }
 
-void WriteButton(const QDir& out, const char* name, const QImage& picture, const QImage& tree,
-                 const QRect& place)
+void WriteButton(const QDir& out, int number, const QImage& picture, const QImage& tree)
 {
-    WriteGif(out.filePath(name), Checked(picture, place.size(), name), MatteUnder(tree, place));
+    const QString name = Form1File(number);
+    const QRect place = Form1Place(number);
+    WriteGif(out.filePath(name), Checked(picture, place.size(), qPrintable(name)),
+             MatteUnder(tree, place));
 }
 
 void WriteMainWindow(const QDir& out)
 {
-    const QImage tree = CheckedOpaque(DrawTreePicture(1), {753, 635}, "the tree picture");
-    WriteJpeg(out.filePath("Form1_Image1.jpg"), tree);
-    WriteButton(out, "Form1_Image2.gif", DrawPlaceholderPanel(1), tree, PlaceholderRect);
-    WriteButton(out, "Form1_Image3.gif", DrawEnlargePicture(1), tree, EnlargeRect);
-    WriteButton(out, "Form1_Image4.gif", DrawShrinkPicture(1), tree, ShrinkRect);
-    WriteButton(out, "Form1_Image5.gif", DrawInformationPicture(1), tree, InformationRect);
-    WriteButton(out, "Form1_Image6.gif", DrawExitPicture(1), tree, ExitRect);
+    const QImage tree = CheckedOpaque(DrawTreePicture(1), TreeRect.size(), "the tree picture");
+    WriteJpeg(out.filePath(Form1File(1)), tree);
+    WriteButton(out, 2, DrawPlaceholderPanel(1), tree);
+    WriteButton(out, 3, DrawEnlargePicture(1), tree);
+    WriteButton(out, 4, DrawShrinkPicture(1), tree);
+    WriteButton(out, 5, DrawInformationPicture(1), tree);
+    WriteButton(out, 6, DrawExitPicture(1), tree);
     for (const MarkerPlace& place : kMarkerPlaces) {
-        const QString name = QStringLiteral("Form1_Image%1.gif").arg(place.control);
-        WriteGif(out.filePath(name), DrawMarker(tree, place), MatteUnder(tree, place.rect),
-                 kMarkerColours);
+        WriteGif(out.filePath(Form1File(place.control)), DrawMarker(tree, place),
+                 MatteUnder(tree, place.rect), kMarkerColours);
     }
 }
 
@@ -99,20 +100,19 @@ void WriteMainWindow(const QDir& out)
 void WriteDenseMainWindow(const QDir& out)
 {
     const QImage tree =
-        CheckedOpaque(DrawTreePicture(kDenseScale), {753, 635}, "the tree picture at 2x");
-    WriteJpeg(out.filePath("Form1_Image1@2x.jpg"), tree);
-    const auto button = [&out](const char* name, const QImage& picture, const QRect& place) {
-        WritePng(out.filePath(name), Checked(picture, place.size(), name));
+        CheckedOpaque(DrawTreePicture(kDenseScale), TreeRect.size(), "the tree picture at 2x");
+    WriteJpeg(out.filePath(Form1DenseFile(1, "jpg")), tree);
+    const auto button = [&out](int number, const QImage& picture) {
+        const QString name = Form1DenseFile(number, "png");
+        WritePng(out.filePath(name), Checked(picture, Form1Place(number).size(), qPrintable(name)));
     };
-    button("Form1_Image2@2x.png", DrawPlaceholderPanel(kDenseScale), PlaceholderRect);
-    button("Form1_Image3@2x.png", DrawEnlargePicture(kDenseScale), EnlargeRect);
-    button("Form1_Image4@2x.png", DrawShrinkPicture(kDenseScale), ShrinkRect);
-    button("Form1_Image5@2x.png", DrawInformationPicture(kDenseScale), InformationRect);
-    button("Form1_Image6@2x.png", DrawExitPicture(kDenseScale), ExitRect);
-    for (const MarkerPlace& place : kMarkerPlaces) {
-        const QString name = QStringLiteral("Form1_Image%1@2x.png").arg(place.control);
-        WritePng(out.filePath(name), DrawMarker(tree, place));
-    }
+    button(2, DrawPlaceholderPanel(kDenseScale));
+    button(3, DrawEnlargePicture(kDenseScale));
+    button(4, DrawShrinkPicture(kDenseScale));
+    button(5, DrawInformationPicture(kDenseScale));
+    button(6, DrawExitPicture(kDenseScale));
+    for (const MarkerPlace& place : kMarkerPlaces)
+        WritePng(out.filePath(Form1DenseFile(place.control, "png")), DrawMarker(tree, place));
 }
 
 void WriteOtherWindows(const QDir& out)

@@ -2,11 +2,14 @@
 // picture and framed by a red ring.
 #pragma once
 
+#include "tools/artwork/places.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRgb>
 
 #include <array>
+#include <cstddef>
 
 namespace artwork {
 
@@ -15,17 +18,15 @@ struct MarkerPlace {
     QRect rect;  // pixels of the tree picture under the marker
 };
 
-inline constexpr std::array<MarkerPlace, 25> kMarkerPlaces{{
-    {7, {312, 464, 65, 61}},  {8, {320, 400, 56, 52}},  {9, {320, 336, 63, 62}},
-    {10, {216, 272, 55, 57}}, {11, {64, 232, 50, 48}},  {12, {24, 200, 58, 47}},
-    {13, {8, 96, 56, 55}},    {14, {88, 88, 48, 41}},   {15, {112, 56, 65, 41}},
-    {16, {208, 56, 57, 49}},  {17, {312, 200, 67, 55}}, {18, {344, 144, 70, 49}},
-    {19, {288, 160, 60, 37}}, {20, {304, 128, 55, 40}}, {21, {400, 256, 48, 47}},
-    {22, {520, 256, 55, 37}}, {23, {600, 168, 60, 42}}, {24, {16, 32, 57, 48}},
-    {25, {48, 0, 59, 41}},    {26, {128, 8, 69, 43}},   {27, {208, 0, 55, 41}},
-    {28, {256, 0, 69, 43}},   {29, {336, 16, 63, 53}},  {30, {312, 80, 59, 55}},
-    {31, {616, 0, 135, 156}},
-}};
+// The markers' places, Image7 to Image31, from the main window's layout.
+constexpr std::array<MarkerPlace, 25> MarkerPlaces()
+{
+    std::array<MarkerPlace, 25> places{};
+    for (int number = qelvaran::FirstMarkerNumber; number <= qelvaran::LastMarkerNumber; ++number)
+        places[std::size_t(number - qelvaran::FirstMarkerNumber)] = {number, Form1Place(number)};
+    return places;
+}
+inline constexpr std::array<MarkerPlace, 25> kMarkerPlaces = MarkerPlaces();
 
 // The only marker drawn as a medallion instead of a plain ring.
 inline constexpr int kMedallionControl = 31;

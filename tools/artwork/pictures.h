@@ -15,20 +15,24 @@
 // Everything here is deterministic: fixed seeds, no clock, no machine state.
 #pragma once
 
+#include "tools/artwork/places.h"
+
 #include <QImage>
 #include <QRect>
 
 namespace artwork {
 
-// Main window background, 753 x 635, opaque. Rows 530 to 634 are plain sky.
+// The main window's pictures, each at the size of its place below.
+
+// Main window background, opaque. Rows 530 to 634 are plain sky.
 QImage DrawTreePicture(int scale);
 
 // Main window picture buttons and the placeholder lid; transparent around the shape.
-QImage DrawPlaceholderPanel(int scale);   // 209 x 166
-QImage DrawEnlargePicture(int scale);     // 116 x 80, "تكبير"
-QImage DrawShrinkPicture(int scale);      // 116 x 80, "تصغير"
-QImage DrawInformationPicture(int scale); // 116 x 80, "معلومات"
-QImage DrawExitPicture(int scale);        // 68 x 166, "خروج", last three columns transparent
+QImage DrawPlaceholderPanel(int scale);
+QImage DrawEnlargePicture(int scale);     // "تكبير"
+QImage DrawShrinkPicture(int scale);      // "تصغير"
+QImage DrawInformationPicture(int scale); // "معلومات"
+QImage DrawExitPicture(int scale);        // "خروج", last three columns transparent
 
 // Introduction window's Enter picture, 92 x 58, opaque.
 QImage DrawEnterPicture(int scale);
@@ -41,11 +45,13 @@ QImage DrawCreditBanner(int scale);
 QImage DrawAppIcon(int size);
 
 // Where each main window picture sits, in pixels of the client area (and of the
-// tree picture, which starts at the client area's top-left corner).
-inline constexpr QRect PlaceholderRect{536, 184, 209, 166};
-inline constexpr QRect EnlargeRect{568, 280, 116, 80};
-inline constexpr QRect ShrinkRect{472, 280, 116, 80};
-inline constexpr QRect InformationRect{64, 272, 116, 80};
-inline constexpr QRect ExitRect{688, 336, 68, 166};
+// tree picture, which starts at the client area's top-left corner); the markers'
+// places are in markers.h.
+inline constexpr QRect TreeRect = Form1Place(1);
+inline constexpr QRect PlaceholderRect = Form1Place(2);
+inline constexpr QRect EnlargeRect = Form1Place(3);
+inline constexpr QRect ShrinkRect = Form1Place(4);
+inline constexpr QRect InformationRect = Form1Place(5);
+inline constexpr QRect ExitRect = Form1Place(6);
 
 } // namespace artwork

@@ -1,5 +1,6 @@
 // The two glass boxes in perspective: glossy black tops, translucent blue glass faces with a
 // diagonal sheen and grey edge lines. The list and the biography lie over their front faces.
+#include "tools/artwork/places.h"
 #include "tools/artwork/tree_common.h"
 #include "tools/artwork/tree_parts.h"
 
@@ -11,6 +12,20 @@
 
 namespace artwork::tree {
 namespace {
+
+// The boxes are drawn for the controls over them: the list lies within the left box's
+// glass and the biography box on the right box's front face. Should either move in the
+// window's layout, the boxes must be drawn anew.
+constexpr bool Within(const QRect& inner, const QRectF& outer)
+{
+    return inner.x() >= outer.left() && inner.y() >= outer.top() &&
+           inner.x() + inner.width() <= outer.left() + outer.width() &&
+           inner.y() + inner.height() <= outer.top() + outer.height();
+}
+static_assert(Within(PixelRect(qelvaran::Form1List1.Rectangle), kLeftBoxGlass),
+              "the list no longer lies on the left box's glass");
+static_assert(Within(PixelRect(qelvaran::Form1Text1.Rectangle), kRightBoxFrontFace),
+              "the biography box no longer lies on the right box's front face");
 
 const QColor kEdgeGrey(150, 156, 166);
 const QColor kEdgeLight(205, 212, 222);

@@ -2,6 +2,8 @@
 // soft shadows and the calligraphic lettering.
 #pragma once
 
+#include "tools/artwork/pictures.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,8 +16,9 @@
 
 namespace artwork::tree {
 
-inline constexpr int kPictureWidth = 753;
-inline constexpr int kPictureHeight = 635;
+// The tree picture fills its place in the main window, Image1's.
+inline constexpr int kPictureWidth = TreeRect.width();
+inline constexpr int kPictureHeight = TreeRect.height();
 
 // Uniform numbers from a fixed seed. The mapping from the engine's output is our own, so the
 // picture is the same with every standard library.

@@ -1,6 +1,7 @@
 // The 25 named flowers. Each one lies centred in the rectangle of its prophet's marker, and
 // the flower with its lettering stays inside the ellipse inscribed in that rectangle, clear of
 // the red ring the marker draws there.
+#include "tools/artwork/places.h"
 #include "tools/artwork/tree_common.h"
 #include "tools/artwork/tree_flowers.h"
 #include "tools/artwork/tree_parts.h"
@@ -17,38 +18,39 @@ namespace {
 enum class FlowerKind { Star, Golden, WhiteRoot };
 
 struct NamedFlower {
-    QRectF marker;
+    qelvaran::MarkerId markerId;
     FlowerKind kind;
     const char* name;
     qreal turnDegrees;
 };
 
-// The markers' rectangles in pixels. Muhammad's marker holds the emblem, painted apart.
+// The flowers under the markers Image7 to Image30, painted in this order; Muhammad's
+// marker, Image31, holds the emblem, painted apart.
 const NamedFlower kNamedFlowers[] = {
-    {{312, 464, 65, 61}, FlowerKind::WhiteRoot, "آدم", 0},
-    {{320, 400, 56, 52}, FlowerKind::Star, "إدريس", 8},
-    {{320, 336, 63, 62}, FlowerKind::Golden, "نوح", 5},
-    {{216, 272, 55, 57}, FlowerKind::Star, "لوط", -6},
-    {{64, 232, 50, 48}, FlowerKind::Star, "أيوب", 12},
-    {{24, 200, 58, 47}, FlowerKind::Star, "ذو الكفل", -10},
-    {{8, 96, 56, 55}, FlowerKind::Star, "يونس", 4},
-    {{88, 88, 48, 41}, FlowerKind::Star, "داود", -4},
-    {{112, 56, 65, 41}, FlowerKind::Star, "سليمان", 10},
-    {{208, 56, 57, 49}, FlowerKind::Star, "هارون", -8},
-    {{312, 200, 67, 55}, FlowerKind::Golden, "إبراهيم", 0},
-    {{344, 144, 70, 49}, FlowerKind::Star, "إسماعيل", 6},
-    {{288, 160, 60, 37}, FlowerKind::Star, "إسحاق", -5},
-    {{304, 128, 55, 40}, FlowerKind::Star, "يعقوب", 9},
-    {{400, 256, 48, 47}, FlowerKind::Star, "هود", -12},
-    {{520, 256, 55, 37}, FlowerKind::Star, "صالح", 3},
-    {{600, 168, 60, 42}, FlowerKind::Star, "شعيب", -7},
-    {{16, 32, 57, 48}, FlowerKind::Star, "زكريا", 7},
-    {{48, 0, 59, 41}, FlowerKind::Star, "يحيى", -3},
-    {{128, 8, 69, 43}, FlowerKind::Golden, "عيسى", 4},
-    {{208, 0, 55, 41}, FlowerKind::Star, "إلياس", 11},
-    {{256, 0, 69, 43}, FlowerKind::Star, "اليسع", -9},
-    {{336, 16, 63, 53}, FlowerKind::Golden, "موسى", -4},
-    {{312, 80, 59, 55}, FlowerKind::Star, "يوسف", 2},
+    {qelvaran::MarkerId::Image7, FlowerKind::WhiteRoot, "آدم", 0},
+    {qelvaran::MarkerId::Image8, FlowerKind::Star, "إدريس", 8},
+    {qelvaran::MarkerId::Image9, FlowerKind::Golden, "نوح", 5},
+    {qelvaran::MarkerId::Image10, FlowerKind::Star, "لوط", -6},
+    {qelvaran::MarkerId::Image11, FlowerKind::Star, "أيوب", 12},
+    {qelvaran::MarkerId::Image12, FlowerKind::Star, "ذو الكفل", -10},
+    {qelvaran::MarkerId::Image13, FlowerKind::Star, "يونس", 4},
+    {qelvaran::MarkerId::Image14, FlowerKind::Star, "داود", -4},
+    {qelvaran::MarkerId::Image15, FlowerKind::Star, "سليمان", 10},
+    {qelvaran::MarkerId::Image16, FlowerKind::Star, "هارون", -8},
+    {qelvaran::MarkerId::Image17, FlowerKind::Golden, "إبراهيم", 0},
+    {qelvaran::MarkerId::Image18, FlowerKind::Star, "إسماعيل", 6},
+    {qelvaran::MarkerId::Image19, FlowerKind::Star, "إسحاق", -5},
+    {qelvaran::MarkerId::Image20, FlowerKind::Star, "يعقوب", 9},
+    {qelvaran::MarkerId::Image21, FlowerKind::Star, "هود", -12},
+    {qelvaran::MarkerId::Image22, FlowerKind::Star, "صالح", 3},
+    {qelvaran::MarkerId::Image23, FlowerKind::Star, "شعيب", -7},
+    {qelvaran::MarkerId::Image24, FlowerKind::Star, "زكريا", 7},
+    {qelvaran::MarkerId::Image25, FlowerKind::Star, "يحيى", -3},
+    {qelvaran::MarkerId::Image26, FlowerKind::Golden, "عيسى", 4},
+    {qelvaran::MarkerId::Image27, FlowerKind::Star, "إلياس", 11},
+    {qelvaran::MarkerId::Image28, FlowerKind::Star, "اليسع", -9},
+    {qelvaran::MarkerId::Image29, FlowerKind::Golden, "موسى", -4},
+    {qelvaran::MarkerId::Image30, FlowerKind::Star, "يوسف", 2},
 };
 
 // Room left between the marker's ellipse and what is painted inside it: the ring's width
@@ -64,6 +66,12 @@ constexpr qreal kSmallestNamePixelSize = 10.0;
 const QColor kPurpleInk(84, 18, 112);
 const QColor kBrownInk(74, 24, 4);
 const QColor kNameGlow(255, 252, 236, 235);
+
+// Where the flower lies: its marker's place on the tree.
+QRectF MarkerRect(const NamedFlower& flower)
+{
+    return QRectF(Form1Place(qelvaran::MarkerNumber(flower.markerId)));
+}
 
 QPainterPath Outline(FlowerKind kind)
 {
@@ -92,8 +100,9 @@ QPointF ShadowOffset(FlowerKind kind)
 // under the ring.
 FlowerPose FitFlower(const NamedFlower& flower)
 {
-    const qreal halfWidth = flower.marker.width() / 2;
-    const qreal halfHeight = flower.marker.height() / 2;
+    const QRectF marker = MarkerRect(flower);
+    const qreal halfWidth = marker.width() / 2;
+    const qreal halfHeight = marker.height() / 2;
     const qreal stretch = std::clamp((halfWidth - kRingClearance) / (halfHeight - kRingClearance),
                                      1.0 / kMostStretch, kMostStretch);
     QTransform shape;
@@ -109,7 +118,7 @@ FlowerPose FitFlower(const NamedFlower& flower)
         radius = std::min(body, FitInEllipse(shadow, halfWidth - kShadowClearance,
                                              halfHeight - kShadowClearance, body));
     }
-    return {flower.marker.center(), radius * stretch, radius, flower.turnDegrees};
+    return {marker.center(), radius * stretch, radius, flower.turnDegrees};
 }
 
 void PaintFlower(QImage& canvas, FlowerKind kind, const FlowerPose& pose)
@@ -134,15 +143,16 @@ void PaintName(QImage& canvas, const NamedFlower& flower)
     const qreal pixelSize =
         flower.kind == FlowerKind::Star ? kStarNamePixelSize : kGoldenNamePixelSize;
     const QPainterPath text = CentredTextPath(name, CalligraphyFont(pixelSize, true));
-    const qreal rx = flower.marker.width() / 2 - kNameClearance;
-    const qreal ry = flower.marker.height() / 2 - kNameClearance;
+    const QRectF marker = MarkerRect(flower);
+    const qreal rx = marker.width() / 2 - kNameClearance;
+    const qreal ry = marker.height() / 2 - kNameClearance;
     const qreal scale = FitInEllipse(text, rx, ry, 1.0);
     if (scale * pixelSize < kSmallestNamePixelSize) {
         std::fprintf(stderr, "tree picture: the name %s is lettered at %.1f pixels\n", flower.name,
                      scale * pixelSize);
     }
     QTransform place;
-    place.translate(flower.marker.center().x(), flower.marker.center().y());
+    place.translate(marker.center().x(), marker.center().y());
     place.scale(scale, scale);
     const QColor ink = flower.kind == FlowerKind::Star ? kPurpleInk : kBrownInk;
     PaintLettering(canvas, place.map(text), ink, kNameGlow, 2.6);

@@ -28,6 +28,7 @@
 //
 // With the environment variable MEASURE_FACES_SHOTS set to a folder, the
 // introduction window is saved there as a picture for each face.
+#include "content/window_layout.h"
 #include "shell/controls/list_box.h"
 #include "shell/controls/picture_box.h"
 #include "shell/controls/text_box.h"
@@ -133,7 +134,7 @@ QString ListLabels(const QString& family)
     Form* window = LoadedWindow(WindowKind::Main);
     auto* list = window->findChild<ListBox*>(QStringLiteral("List1"));
     QFont face(family);
-    face.setPointSizeF(9.75);
+    face.setPointSizeF(ListBoxFontPoints);
     list->setFont(face);
     window->grab();
     double widest = 0;
@@ -174,7 +175,7 @@ void Measure(const QString& family, QTextStream& out)
     auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
     auto* enter = window->findChild<PictureBox*>(QStringLiteral("Picture1"));
     QFont face(family);
-    face.setPointSizeF(13.5);
+    face.setPointSizeF(TextBoxFontPoints);
     box->setFont(face);
     window->grab(); // lays the box out as it is shown
 

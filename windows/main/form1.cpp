@@ -1,6 +1,7 @@
 #include "windows/main/form1.h"
 
 #include "content/prophet_catalogue.h"
+#include "content/window_layout.h"
 #include "shell/content_text.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
@@ -16,39 +17,10 @@ namespace qelvaran {
 
 namespace {
 
-struct Rectangle {
-    float left, top, width, height;
-};
-
-// Where each marker stands over its flower on the tree, in twips; index 0 is
-// Image7.
-constexpr std::array<Rectangle, 25> MarkerRectangles{{
-    {4680, 6960, 975, 915},  // Image7, Adam
-    {4800, 6000, 840, 780},  // Image8, Idris
-    {4800, 5040, 945, 930},  // Image9, Noah
-    {3240, 4080, 825, 855},  // Image10, Lot
-    {960, 3480, 750, 720},   // Image11, Job
-    {360, 3000, 870, 705},   // Image12, Dhu al-Kifl
-    {120, 1440, 840, 825},   // Image13, Jonah
-    {1320, 1320, 720, 615},  // Image14, David
-    {1680, 840, 975, 615},   // Image15, Solomon
-    {3120, 840, 855, 735},   // Image16, Aaron
-    {4680, 3000, 1005, 825}, // Image17, Abraham
-    {5160, 2160, 1050, 735}, // Image18, Ishmael
-    {4320, 2400, 900, 555},  // Image19, Isaac
-    {4560, 1920, 825, 600},  // Image20, Jacob
-    {6000, 3840, 720, 705},  // Image21, Hud
-    {7800, 3840, 825, 555},  // Image22, Salih
-    {9000, 2520, 900, 630},  // Image23, Shu'ayb
-    {240, 480, 855, 720},    // Image24, Zechariah
-    {720, 0, 885, 615},      // Image25, John
-    {1920, 120, 1035, 645},  // Image26, Jesus
-    {3120, 0, 825, 615},     // Image27, Elijah
-    {3840, 0, 1035, 645},    // Image28, Elisha
-    {5040, 240, 945, 795},   // Image29, Moses
-    {4680, 1200, 885, 825},  // Image30, Joseph
-    {9240, 0, 2025, 2340},   // Image31, Muhammad
-}};
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 // A prophet's name as a screen reader says it: his list label without the
 // braces and the padding.
@@ -60,24 +32,23 @@ QString SpokenName(const ProphetEntry& entry)
 } // namespace
 
 Form1::Form1()
-    : Form(WindowKind::Main, Frame::Fixed, 300, 600, 11295, 7950)
+    : Form(WindowKind::Main, Frame::Fixed, Form1ClientArea.Left, Form1ClientArea.Top,
+           Form1ClientArea.Width, Form1ClientArea.Height)
 {
     setWindowTitle(QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
     // One decoding of the icon serves the title bar and the text box's cursor.
     const QIcon icon = ApplicationIcon();
     setWindowIcon(icon);
 
-    // Built from the bottom up: each control lies over the ones before it.
-    addImage(1, 0, 0, 11295, 9525, true);                // the tree
-    Image2 = addImage(2, 8040, 2760, 3135, 2490, true);  // placeholder lid
-    Image3 = addImage(3, 8520, 4200, 1740, 1200, false); // enlarge
-    Image4 = addImage(4, 7080, 4200, 1740, 1200, false); // shrink
-    Image5 = addImage(5, 960, 4080, 1740, 1200, true);   // information
-    Image6 = addImage(6, 10320, 5040, 1020, 2490, true); // exit
-    for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
-        const Rectangle& place = MarkerRectangles[std::size_t(number - FirstMarkerNumber)];
-        addImage(number, place.left, place.top, place.width, place.height, false);
-    }
+    // Built from the bottom up, each control lying over the ones before it:
+    // the tree, the lid, the four picture buttons and the 25 markers.
+    for (int number = 1; number <= Form1ImageCount; ++number)
+        m_images.at(std::size_t(number)) = addImage(Form1Image(number));
+    Image2 = m_images[2];
+    Image3 = m_images[3];
+    Image4 = m_images[4];
+    Image5 = m_images[5];
+    Image6 = m_images[6];
     m_images[1]->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
     for (const ProphetEntry& entry : ProphetCatalogue)
         marker(MarkerNumber(entry.Marker))->setAccessibleName(SpokenName(entry));
@@ -87,8 +58,8 @@ Form1::Form1()
     Image6->setAccessibleName(QStringLiteral(u"خروج"));
 
     Text1 = new TextBox(this, QStringLiteral("Text1"));
-    place(Text1, 6480, 5280, 3615, 2535);
-    Text1->setFont(DesignFont(13.5f));
+    placeAt(Text1, Form1Text1.Rectangle);
+    Text1->setFont(DesignFont(TextBoxFontPoints));
     SetColors(*Text1, SystemColor::Desktop, SystemColor::Menu);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->viewport()->setCursor(IconCursor(icon));
@@ -96,8 +67,8 @@ Form1::Form1()
     Text1->setAccessibleName(QStringLiteral(u"سيرة النبي"));
 
     List1 = new ListBox(this, QStringLiteral("List1"));
-    place(List1, 1080, 5160, 2415, 2460);
-    List1->setFont(DesignFont(9.75f));
+    placeAt(List1, Form1List1.Rectangle);
+    List1->setFont(DesignFont(ListBoxFontPoints));
     SetColors(*List1, SystemColor::Highlight, SystemColor::Menu);
     // The list's background already is the highlight colour; the chosen row
     // stands out in reverse.
@@ -115,17 +86,18 @@ Form1::Form1()
     connect(Text1, &TextBox::mouseDown, this, &Form1::text1MouseDown);
 }
 
-ImageControl* Form1::addImage(int number, float left, float top, float width, float height,
-                              bool visible)
+ImageControl* Form1::addImage(const Form1Control& layout)
 {
-    const QString name = QStringLiteral("Image%1").arg(number);
-    auto* image = new ImageControl(this, name);
-    place(image, left, top, width, height);
-    image->setPicture(
-        LoadPicture(*this, QStringLiteral("Form1_%1.%2").arg(name, number == 1 ? u"jpg" : u"gif")));
-    image->setVisible(visible);
-    m_images.at(std::size_t(number)) = image;
+    auto* image = new ImageControl(this, Latin1(layout.Name));
+    placeAt(image, layout.Rectangle);
+    image->setPicture(LoadPicture(*this, Latin1(layout.Picture)));
+    image->setVisible(layout.VisibleAtLoad);
     return image;
+}
+
+void Form1::placeAt(QWidget* control, const TwipsRectangle& twips)
+{
+    place(control, float(twips.Left), float(twips.Top), float(twips.Width), float(twips.Height));
 }
 
 void Form1::formLoad()

@@ -15,6 +15,8 @@ namespace qelvaran {
 class ImageControl;
 class ListBox;
 class TextBox;
+struct Form1Control;
+struct TwipsRectangle;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -33,8 +35,8 @@ private:
     void text1KeyPress(std::int16_t& keyAscii);
     void text1MouseDown(int button);
 
-    ImageControl* addImage(int number, float left, float top, float width, float height,
-                           bool visible);
+    ImageControl* addImage(const Form1Control& layout);
+    void placeAt(QWidget* control, const TwipsRectangle& twips);
     ImageControl* marker(int number) const { return m_images.at(std::size_t(number)); }
 
     // Image1 to Image31 by number; element 0 is unused.

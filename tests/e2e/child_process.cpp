@@ -1,0 +1,134 @@
+#include "tests/e2e/child_process.h"
+
+#include "tests/e2e/wait.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qelvaran::e2e {
+
+namespace {
+
+constexpr std::chrono::milliseconds PoliteStopTimeout{3'000};
+
+// NUL-terminated copies that stay alive across fork and exec.
+struct CStrings {
+    explicit CStrings(const QStringList& strings)
+    {
+        for (const QString& string : strings)
+            storage.push_back(string.toLocal8Bit());
+        for (QByteArray& string : storage)
+            pointers.push_back(string.data());
+        pointers.push_back(nullptr);
+    }
+    std::vector<QByteArray> storage;
+    std::vector<char*> pointers;
+};
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+bool ChildProcess::start(const QString& program, const QStringList& arguments,
+                         const QStringList& environment, const QString& logFile,
+                         int passedDescriptor)
+{
+    stop();
+    const CStrings argv(QStringList{program} + arguments);
+    const CStrings envp(environment);
+    const QByteArray path = program.toLocal8Bit();
+    const QByteArray log = logFile.toLocal8Bit();
+    const pid_t parent = getpid();
+
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on.
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        if (!log.isEmpty()) {
+            const int fd = open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (fd >= 0) {
+                dup2(fd, STDOUT_FILENO);
+                dup2(fd, STDERR_FILENO);
+                close(fd);
+            }
+        }
+        if (passedDescriptor >= 0)
+            fcntl(passedDescriptor, F_SETFD, 0);
+        execve(path.constData(), argv.pointers.data(), envp.pointers.data());
+        _exit(127);
+    }
+    m_pid = pid;
+    m_ended = false;
+    m_waitStatus = 0;
+    m_logFile = logFile;
+    return true;
+}
+
+bool ChildProcess::running()
+{
+    if (m_pid == 0 || m_ended)
+        return false;
+    if (waitpid(m_pid, &m_waitStatus, WNOHANG) == m_pid)
+        m_ended = true;
+    return !m_ended;
+}
+
+QString ChildProcess::howItEnded() const
+{
+    if (m_pid == 0)
+        return QStringLiteral("never started");
+    if (!m_ended)
+        return QStringLiteral("still running");
+    if (WIFEXITED(m_waitStatus))
+        return QStringLiteral("exited with %1").arg(WEXITSTATUS(m_waitStatus));
+    return QStringLiteral("killed by signal %1").arg(WTERMSIG(m_waitStatus));
+}
+
+bool ChildProcess::exitedWithZero() const
+{
+    return m_ended && WIFEXITED(m_waitStatus) && WEXITSTATUS(m_waitStatus) == 0;
+}
+
+QString ChildProcess::output() const
+{
+    return m_logFile.isEmpty() ? QString() : ReadAll(m_logFile);
+}
+
+void ChildProcess::stop()
+{
+    if (m_pid == 0)
+        return;
+    // The group outlives its leader when the leader has started others.
+    kill(-m_pid, SIGTERM);
+    if (!waitUntil([this] { return !running(); }, PoliteStopTimeout)) {
+        kill(-m_pid, SIGKILL);
+        waitpid(m_pid, &m_waitStatus, 0);
+        m_ended = true;
+    }
+    kill(-m_pid, SIGKILL);
+    m_pid = 0;
+}
+
+QStringList WithSetting(QStringList environment, const QString& setting)
+{
+    const QString name = setting.left(setting.indexOf(u'=') + 1);
+    environment.removeIf([&](const QString& entry) { return entry.startsWith(name); });
+    return environment << setting;
+}
+
+} // namespace qelvaran::e2e

@@ -1,0 +1,49 @@
+// A process started by an end-to-end test: the program under test, a server,
+// a window manager, a helper. Nothing outlives the test process: every child
+// runs in its own process group, is ended with its whole group, and is killed
+// by the kernel should the test process die first.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <sys/types.h>
+
+namespace qelvaran::e2e {
+
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess() { stop(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Starts the program with the environment given as NAME=value entries.
+    // Its output goes to logFile, or to the test's own output when empty.
+    // The open descriptor passedDescriptor, if given, stays open in the
+    // child under the same number (for a server's -displayfd).
+    bool start(const QString& program, const QStringList& arguments, const QStringList& environment,
+               const QString& logFile = {}, int passedDescriptor = -1);
+
+    pid_t pid() const { return m_pid; }
+    // True until the process has ended (it is reaped here).
+    bool running();
+    // Once it has ended by itself: "exited with 0", "killed by signal 11".
+    QString howItEnded() const;
+    bool exitedWithZero() const;
+    // What it has written to its log file so far (nothing when it has none).
+    QString output() const;
+
+    // Ends the whole process group: politely, then by force.
+    void stop();
+
+private:
+    pid_t m_pid = 0;
+    int m_waitStatus = 0;
+    bool m_ended = false;
+    QString m_logFile;
+};
+
+// The environment with NAME=value set, in place of any value it had.
+QStringList WithSetting(QStringList environment, const QString& setting);
+
+} // namespace qelvaran::e2e

@@ -1,0 +1,59 @@
+// Where the main window's pictures stand, in pixels of its client area, which
+// are pixels of the tree picture too: the window's layout (content/
+// window_layout.h) at 15 twips per pixel. Every picture is drawn at the size
+// of its place, and everything painted to lie under a control (a flower under
+// its marker, a glass box under the list) is painted at that control's place.
+#pragma once
+
+#include "content/window_layout.h"
+
+#include <QRect>
+#include <QString>
+
+namespace artwork {
+
+constexpr QRect PixelRect(const qelvaran::TwipsRectangle& twips)
+{
+    constexpr int perPixel = qelvaran::DesignTwipsPerPixel;
+    return {twips.Left / perPixel, twips.Top / perPixel, twips.Width / perPixel,
+            twips.Height / perPixel};
+}
+
+// Image1 to Image31 by number.
+constexpr QRect Form1Place(int number)
+{
+    return PixelRect(qelvaran::Form1Image(number).Rectangle);
+}
+
+// Every rectangle of the layout falls on whole pixels, so the pictures can
+// fill their controls exactly.
+constexpr bool OnWholePixels()
+{
+    for (const qelvaran::Form1Control& control : qelvaran::Form1Layout) {
+        for (const int twips : {control.Rectangle.Left, control.Rectangle.Top,
+                                control.Rectangle.Width, control.Rectangle.Height}) {
+            if (twips % qelvaran::DesignTwipsPerPixel != 0)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(OnWholePixels(), "a control of the main window does not stand on whole pixels");
+
+// The file of a main window picture: "Form1_Image7.gif".
+inline QString Form1File(int number)
+{
+    const std::string_view picture = qelvaran::Form1Image(number).Picture;
+    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+}
+
+// The name of its twin for high-density screens, in the given format:
+// "Form1_Image7@2x.png".
+inline QString Form1DenseFile(int number, const char* extension)
+{
+    const QString file = Form1File(number);
+    return file.left(file.lastIndexOf(u'.')) + QStringLiteral("@2x.") +
+           QString::fromLatin1(extension);
+}
+
+} // namespace artwork
