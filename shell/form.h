@@ -1,10 +1,11 @@
 // The base of Qelvaran's four windows.
 //
 // A Form is one loaded window: the system window and its controls, built in
-// their design-time state by the constructor. The shell (shell/window_lifetime.h)
-// creates it, runs its load handler and destroys it on unload; a Form never
-// deletes or closes itself, not even when the window manager asks it to. Its outer frame is read
-// and written in twips as single-precision values, like every geometry of the program.
+// their design-time state by the constructor. The shell
+// (shell/window_lifetime.h) creates it, runs its load handler and destroys it
+// on unload; a Form never deletes or closes itself, not even when the window
+// manager asks it to. Its outer frame is read and written in twips as
+// single-precision values, like every geometry of the program.
 //
 // A window's pictures are decoded for its device pixel ratio (shell/pictures.h).
 // When the ratio changes, because the window has come to another screen or

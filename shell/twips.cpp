@@ -1,5 +1,7 @@
 #include "shell/twips.h"
 
+#include "content/window_layout.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -10,7 +12,8 @@ namespace qelvaran {
 
 namespace {
 
-constexpr float TwipsPerLogicalPixel = 15.0f;
+// The ratio the windows are designed at, kept on every screen.
+constexpr auto TwipsPerLogicalPixel = static_cast<float>(DesignTwipsPerPixel);
 
 const QScreen* ScreenOf(const QWidget& widget)
 {

@@ -17,15 +17,9 @@ arm64_set_up() {
 # installing does), then installs what is missing of the stage's packages.
 ensure_arm64_packages() {
   if ! arm64_set_up; then
-    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
-      cat >&2 <<MESSAGE
-The arm64 build needs the arm64 architecture in dpkg, and adding it needs root;
-sudo is not available here. Run, with the root password:
-  su -c 'dpkg --add-architecture arm64 && apt-get update && apt-get install --no-install-recommends ${arm64_packages[*]}'
-then run this script again.
-MESSAGE
-      exit 1
-    fi
+    require_root "The arm64 build needs the arm64 architecture in dpkg, and its packages:
+  ${arm64_packages[*]}" \
+      "dpkg --add-architecture arm64 && apt-get update && apt-get install --no-install-recommends ${arm64_packages[*]}"
     say "Adding the arm64 architecture to dpkg"
     as_root dpkg --add-architecture arm64 || fail "dpkg --add-architecture arm64 failed"
   fi

@@ -20,6 +20,20 @@ as_root() {
   fi
 }
 
+# Returns when as_root can act (as root, or through sudo). Else says what is
+# needed and the command that does it as root, through su, and fails:
+#   require_root WHAT COMMAND
+require_root() {
+  { [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null 2>&1; } && return 0
+  cat >&2 <<MESSAGE
+$1
+That needs root, and sudo is not available here. Run, with the root password:
+  su -c '$2'
+then run this script again.
+MESSAGE
+  exit 1
+}
+
 native_architecture=$(dpkg --print-architecture)
 
 # Whether a package is installed: for the machine's own architecture unless
@@ -43,16 +57,8 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   # One package once, in the order first named.
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
-    cat >&2 <<MESSAGE
-These Debian packages are needed and not installed:
-  ${missing[*]}
-Installing them needs root, and sudo is not available here. Run, with the root password:
-  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'
-then run this script again.
-MESSAGE
-    exit 1
-  fi
+  require_root "These Debian packages are needed and not installed:
+  ${missing[*]}" "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   say "Installing: ${missing[*]}"
   as_root apt-get update -qq || fail "apt-get update failed"
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
