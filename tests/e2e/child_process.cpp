@@ -74,7 +74,8 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     }
     m_pid = pid;
     m_ended = false;
-    m_waitStatus = 0;
+    m_endCode = 0;
+    m_endStatus = 0;
     m_logFile = logFile;
     return true;
 }
@@ -83,8 +84,15 @@ bool ChildProcess::running()
 {
     if (m_pid == 0 || m_ended)
         return false;
-    if (waitpid(m_pid, &m_waitStatus, WNOHANG) == m_pid)
+    // Seen, not reaped (WNOWAIT): the ended process stays a zombie that
+    // holds its id, and with it the id of its group, until stop().
+    siginfo_t info{};
+    if (waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == m_pid) {
         m_ended = true;
+        m_endCode = info.si_code;
+        m_endStatus = info.si_status;
+    }
     return !m_ended;
 }
 
@@ -94,14 +102,14 @@ QString ChildProcess::howItEnded() const
         return QStringLiteral("never started");
     if (!m_ended)
         return QStringLiteral("still running");
-    if (WIFEXITED(m_waitStatus))
-        return QStringLiteral("exited with %1").arg(WEXITSTATUS(m_waitStatus));
-    return QStringLiteral("killed by signal %1").arg(WTERMSIG(m_waitStatus));
+    if (m_endCode == CLD_EXITED)
+        return QStringLiteral("exited with %1").arg(m_endStatus);
+    return QStringLiteral("killed by signal %1").arg(m_endStatus);
 }
 
 bool ChildProcess::exitedWithZero() const
 {
-    return m_ended && WIFEXITED(m_waitStatus) && WEXITSTATUS(m_waitStatus) == 0;
+    return m_ended && m_endCode == CLD_EXITED && m_endStatus == 0;
 }
 
 QString ChildProcess::output() const
@@ -113,14 +121,15 @@ void ChildProcess::stop()
 {
     if (m_pid == 0)
         return;
-    // The group outlives its leader when the leader has started others.
+    // The group outlives its leader when the leader has started others. The
+    // leader is not reaped before the last signal, so the group's id cannot
+    // have passed to another process meanwhile.
     kill(-m_pid, SIGTERM);
-    if (!waitUntil([this] { return !running(); }, PoliteStopTimeout)) {
+    if (!waitUntil([this] { return !running(); }, PoliteStopTimeout))
         kill(-m_pid, SIGKILL);
-        waitpid(m_pid, &m_waitStatus, 0);
-        m_ended = true;
-    }
     kill(-m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+    m_ended = true;
     m_pid = 0;
 }
 

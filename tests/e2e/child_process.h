@@ -25,7 +25,9 @@ public:
                const QString& logFile = {}, int passedDescriptor = -1);
 
     pid_t pid() const { return m_pid; }
-    // True until the process has ended (it is reaped here).
+    // True until the process has ended. An ended process is reaped only by
+    // stop(): until then its id stays taken, so that the signals stop()
+    // sends to its group can never reach a stranger that got the number.
     bool running();
     // Once it has ended by itself: "exited with 0", "killed by signal 11".
     QString howItEnded() const;
@@ -38,8 +40,9 @@ public:
 
 private:
     pid_t m_pid = 0;
-    int m_waitStatus = 0;
     bool m_ended = false;
+    int m_endCode = 0;   // CLD_EXITED, CLD_KILLED or CLD_DUMPED
+    int m_endStatus = 0; // the exit status or the signal
     QString m_logFile;
 };
 
