@@ -623,10 +623,12 @@ void TestMainWindow::keyPressesReachTheRule()
     ClickRow(3);
     TextBox* box = Text1();
     const QString biography = box->text();
-    // Connected after the window's own handler, so it sees what the rule left.
+    // Wrapped around the window's own handler, so it sees what the rule left.
     QList<int> codes;
-    QObject::connect(box, &TextBox::keyPress, box,
-                     [&codes](std::int16_t& keyAscii) { codes.append(keyAscii); });
+    box->setKeyPressHandler([window = box->keyPressHandler(), &codes](std::int16_t& keyAscii) {
+        window(keyAscii);
+        codes.append(keyAscii);
+    });
 
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, modifiers);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, modifiers);

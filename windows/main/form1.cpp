@@ -82,8 +82,8 @@ Form1::Form1()
     connect(Image4, &ImageControl::clicked, this, &Form1::image4Click);
     connect(Image5, &ImageControl::clicked, this, &Form1::image5Click);
     connect(Image6, &ImageControl::clicked, this, &Form1::image6Click);
-    connect(Text1, &TextBox::keyPress, this, &Form1::text1KeyPress);
-    connect(Text1, &TextBox::mouseDown, this, &Form1::text1MouseDown);
+    Text1->setKeyPressHandler([this](std::int16_t& keyAscii) { text1KeyPress(keyAscii); });
+    Text1->setMouseDownHandler([this](Qt::MouseButton button) { text1MouseDown(button); });
 }
 
 ImageControl* Form1::addImage(const Form1Control& layout)
@@ -141,19 +141,15 @@ void Form1::image6Click()
     SlideWindow(*this, ExitSlideStep);
 }
 
+// The biography stays in its box: the box's rules, turned on here.
 void Form1::text1KeyPress(std::int16_t& keyAscii)
 {
-    constexpr std::int16_t CtrlV = 22;
-    constexpr std::int16_t CtrlC = 3;
-    if (keyAscii == CtrlV || keyAscii == CtrlC)
-        keyAscii = 0;
+    TextBox::RefuseCopyAndPaste(keyAscii);
 }
 
-void Form1::text1MouseDown(int button)
+void Form1::text1MouseDown(Qt::MouseButton button)
 {
-    constexpr int RightButton = 2;
-    if (button == RightButton)
-        Text1->setSelectionLength(0);
+    Text1->collapseSelectionOnRightButton(button);
 }
 
 } // namespace qelvaran

@@ -33,7 +33,7 @@ private:
     void image5Click();
     void image6Click();
     void text1KeyPress(std::int16_t& keyAscii);
-    void text1MouseDown(int button);
+    void text1MouseDown(Qt::MouseButton button);
 
     ImageControl* addImage(const Form1Control& layout);
     void placeAt(QWidget* control, const TwipsRectangle& twips);
