@@ -44,13 +44,13 @@ enum class MarkerId : std::uint8_t {
     Image31
 };
 
-inline constexpr int FirstMarkerNumber = 7;
-inline constexpr int LastMarkerNumber = 31;
-
 constexpr int MarkerNumber(MarkerId marker)
 {
     return static_cast<int>(marker);
 }
+
+inline constexpr int FirstMarkerNumber = MarkerNumber(MarkerId::Image7);
+inline constexpr int LastMarkerNumber = MarkerNumber(MarkerId::Image31);
 
 struct ProphetEntry {
     int Index;                     // 0 to 24, the row's list position
@@ -60,8 +60,11 @@ struct ProphetEntry {
 };
 
 inline constexpr std::size_t ProphetCount = 25;
+static_assert(LastMarkerNumber - FirstMarkerNumber + 1 == ProphetCount,
+              "each prophet has one marker and each marker one prophet");
 
-// Read-only, in Index order; iterate it to visit the rows 0 to 24.
+// Read-only, in Index order; iterate it to visit the rows 0 to 24. Each row's
+// Index is its position, which the catalogue's own file checks as it compiles.
 extern const std::array<ProphetEntry, ProphetCount> ProphetCatalogue;
 
 // The row whose Index equals index, or nothing for any other value (the list

@@ -196,14 +196,18 @@ QRect Pixels(const TwipsRectangle& twips)
                  twips.Height / perPixel);
 }
 
-QString Form1File(int number)
+QString FileName(std::string_view name)
 {
-    const std::string_view picture = Form1Image(number).Picture;
-    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString Form1File(Form1Image image)
+{
+    return FileName(Form1Layout[image].Picture);
 }
 
 struct MarkerPlace {
-    int control;
+    Form1Image control;
     QRect rect; // pixels of the tree picture
 };
 
@@ -212,16 +216,13 @@ const QList<MarkerPlace>& MarkerPlaces()
 {
     static const QList<MarkerPlace> places = [] {
         QList<MarkerPlace> list;
-        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number)
-            list.append({number, Pixels(Form1Image(number).Rectangle)});
+        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
+            const Form1Image control = Form1Marker(static_cast<MarkerId>(number));
+            list.append({control, Pixels(Form1Layout[control].Rectangle)});
+        }
         return list;
     }();
     return places;
-}
-
-QString MarkerFile(int control)
-{
-    return Form1File(control);
 }
 
 // The twin of a picture for high-density screens: "Form1_Image7.gif" ->
@@ -257,8 +258,10 @@ const QList<Picture>& Pictures()
 {
     static const QList<Picture> pictures = [] {
         QList<Picture> list;
-        for (int number = 1; number <= Form1ImageCount; ++number)
-            list.append({Form1File(number), Pixels(Form1Image(number).Rectangle).size()});
+        for (std::size_t image = 0; image < Form1ImageCount; ++image) {
+            const ControlLayout& control = Form1Layout.Controls[image];
+            list.append({FileName(control.Picture), Pixels(control.Rectangle).size()});
+        }
         list.append({QStringLiteral("Form2_Picture1.gif"), {92, 58}});
         list.append({QStringLiteral("Form3_Image2.bmp"), {380, 156}});
         list.append({QStringLiteral("Form3_Image1.jpg"), {380, 156}});
@@ -270,14 +273,14 @@ const QList<Picture>& Pictures()
 QStringList GifFiles()
 {
     QStringList files;
-    for (int number = 2; number <= Form1ImageCount; ++number) {
-        files << Form1File(number);
-    }
+    // Every picture of the main window but the tree.
+    for (std::size_t image = 1; image < Form1ImageCount; ++image)
+        files << FileName(Form1Layout.Controls[image].Picture);
     return files << QStringLiteral("Form2_Picture1.gif");
 }
 
 // Muhammad's marker, a medallion with a ragged black band outside its ring.
-constexpr int kMedallion = 31;
+constexpr Form1Image kMedallion = Form1Image::Image31;
 constexpr QRgb kPureRed = 0xffff0000;
 constexpr QRgb kBlack = 0xff000000;
 // How far from its edge a marker's frame may begin.
@@ -631,12 +634,12 @@ void TestAssetFiles::denseTwinTransparency()
 
 void TestAssetFiles::markerFrames_data()
 {
-    QTest::addColumn<int>("control");
+    QTest::addColumn<Form1Image>("control");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<int>("scale");
     for (const int scale : {1, 2}) {
         for (const MarkerPlace& place : MarkerPlaces()) {
-            QTest::newRow(RowName(MarkerFile(place.control), scale))
+            QTest::newRow(RowName(Form1File(place.control), scale))
                 << place.control << place.rect << scale;
         }
     }
@@ -648,10 +651,10 @@ void TestAssetFiles::markerFrames_data()
 // over the twin of the tree at twice the marker's place.
 void TestAssetFiles::markerFrames()
 {
-    QFETCH(int, control);
+    QFETCH(Form1Image, control);
     QFETCH(QRect, place);
     QFETCH(int, scale);
-    const QImage marker = LoadAsset(AtScale(MarkerFile(control), scale));
+    const QImage marker = LoadAsset(AtScale(Form1File(control), scale));
     const QImage tree = LoadAsset(AtScale(QStringLiteral("Form1_Image1.jpg"), scale));
     QVERIFY(!marker.isNull() && !tree.isNull());
     const int w = marker.width();
@@ -698,10 +701,10 @@ void TestAssetFiles::medallionBandAndEmblem()
     QFETCH(int, scale);
     // The emblem: a disc about 105 pixels across centred at (687, 75) of the
     // tree, which the medallion covers where the window shows it.
-    const QImage medallion = LoadAsset(AtScale(MarkerFile(kMedallion), scale));
+    const QImage medallion = LoadAsset(AtScale(Form1File(kMedallion), scale));
     QVERIFY(!medallion.isNull());
     const QPoint centre =
-        (QPoint(687, 75) - Pixels(Form1Image(kMedallion).Rectangle).topLeft()) * scale;
+        (QPoint(687, 75) - Pixels(Form1Layout[kMedallion].Rectangle).topLeft()) * scale;
     const int radius = 52 * scale;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
@@ -787,10 +790,10 @@ void TestAssetFiles::exitPictureOverhangIsTransparent_data()
 void TestAssetFiles::exitPictureOverhangIsTransparent()
 {
     QFETCH(int, scale);
-    const QImage exit = LoadAsset(AtScale(Form1File(6), scale));
+    const QImage exit = LoadAsset(AtScale(Form1File(Form1Image::Image6), scale));
     QVERIFY(!exit.isNull());
-    const int overhang =
-        Pixels(Form1Image(6).Rectangle).right() - Pixels(Form1ClientArea).width() + 1;
+    const int overhang = Pixels(Form1Layout[Form1Image::Image6].Rectangle).right() -
+                         Pixels(Form1Layout.ClientArea).width() + 1;
     QCOMPARE(overhang, 3);
     for (int x = exit.width() - overhang * scale; x < exit.width(); ++x) {
         for (int y = 0; y < exit.height(); ++y) {

@@ -26,7 +26,7 @@ namespace {
 class InformationProbe : public Form {
 public:
     InformationProbe()
-        : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
+        : Form(WindowKind::Information, Frame::None, {3285, 3960, 5685, 2340})
     {}
     void formLoad() override
     {

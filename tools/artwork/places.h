@@ -3,6 +3,7 @@
 // window_layout.h) at 15 twips per pixel. Every picture is drawn at the size
 // of its place, and everything painted to lie under a control (a flower under
 // its marker, a glass box under the list) is painted at that control's place.
+// And the files the pictures go into, named as the windows' layout names them.
 #pragma once
 
 #include "content/window_layout.h"
@@ -19,17 +20,16 @@ constexpr QRect PixelRect(const qelvaran::TwipsRectangle& twips)
             twips.Height / perPixel};
 }
 
-// Image1 to Image31 by number.
-constexpr QRect Form1Place(int number)
+constexpr QRect Form1Place(qelvaran::Form1Image image)
 {
-    return PixelRect(qelvaran::Form1Image(number).Rectangle);
+    return PixelRect(qelvaran::Form1Layout[image].Rectangle);
 }
 
 // Every rectangle of the layout falls on whole pixels, so the pictures can
 // fill their controls exactly.
 constexpr bool OnWholePixels()
 {
-    for (const qelvaran::Form1Control& control : qelvaran::Form1Layout) {
+    for (const qelvaran::ControlLayout& control : qelvaran::Form1Layout.Controls) {
         for (const int twips : {control.Rectangle.Left, control.Rectangle.Top,
                                 control.Rectangle.Width, control.Rectangle.Height}) {
             if (twips % qelvaran::DesignTwipsPerPixel != 0)
@@ -40,18 +40,22 @@ constexpr bool OnWholePixels()
 }
 static_assert(OnWholePixels(), "a control of the main window does not stand on whole pixels");
 
-// The file of a main window picture: "Form1_Image7.gif".
-inline QString Form1File(int number)
+// The file a control shows: "Form1_Image7.gif".
+inline QString PictureFile(const qelvaran::ControlLayout& control)
 {
-    const std::string_view picture = qelvaran::Form1Image(number).Picture;
-    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+    return QString::fromLatin1(control.Picture.data(), qsizetype(control.Picture.size()));
+}
+
+inline QString Form1File(qelvaran::Form1Image image)
+{
+    return PictureFile(qelvaran::Form1Layout[image]);
 }
 
 // The name of its twin for high-density screens, in the given format:
 // "Form1_Image7@2x.png".
-inline QString Form1DenseFile(int number, const char* extension)
+inline QString Form1DenseFile(qelvaran::Form1Image image, const char* extension)
 {
-    const QString file = Form1File(number);
+    const QString file = Form1File(image);
     return file.left(file.lastIndexOf(u'.')) + QStringLiteral("@2x.") +
            QString::fromLatin1(extension);
 }

@@ -73,7 +73,7 @@ QString ListLabels(const QString& family)
     Form* window = LoadedWindow(WindowKind::Main);
     auto* list = window->findChild<ListBox*>(QStringLiteral("List1"));
     QFont face(family);
-    face.setPointSizeF(ListBoxFontPoints);
+    face.setPointSizeF(Form1List1.FontPoints);
     list->setFont(face);
     window->grab();
     double widest = 0;
@@ -114,7 +114,7 @@ void Measure(const QString& family, QTextStream& out)
     auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
     auto* enter = window->findChild<PictureBox*>(QStringLiteral("Picture1"));
     QFont face(family);
-    face.setPointSizeF(TextBoxFontPoints);
+    face.setPointSizeF(Form2Layout[Form2Control::Text1].FontPoints);
     box->setFont(face);
     window->grab(); // lays the box out as it is shown
 
