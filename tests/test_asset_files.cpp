@@ -3,8 +3,10 @@
 // surroundings, button shapes where the tree expects them). Every picture has
 // a twin drawn at twice the resolution for high-density screens; the layout
 // tests run on both, the twin's geometry twice the picture's.
+#include "content/dense_twin.h"
 #include "content/window_layout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -225,13 +227,10 @@ const QList<MarkerPlace>& MarkerPlaces()
     return places;
 }
 
-// The twin of a picture for high-density screens: "Form1_Image7.gif" ->
-// "Form1_Image7@2x.png"; JPEG pictures stay JPEG.
+// The twin of a picture for high-density screens, as the program names it.
 QString DenseTwin(const QString& fileName)
 {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const bool jpeg = fileName.mid(dot) == u".jpg";
-    return fileName.left(dot) + (jpeg ? QStringLiteral("@2x.jpg") : QStringLiteral("@2x.png"));
+    return QString::fromStdString(DenseTwinName(fileName.toStdString()));
 }
 
 // The file at a scale: the picture itself at 1, its twin at 2.
@@ -373,6 +372,10 @@ private slots:
     void bmpStructure();
     void iconDirectory();
     void iconImagesAreHalfTransparent();
+    void denseTwinName_data();
+    void denseTwinName();
+    void builtInTwinsFollowTheRule();
+    void layoutPicturesAreBuiltIn();
     void pixelSizes_data();
     void pixelSizes();
     void denseTwinSizes_data();
@@ -506,6 +509,71 @@ void TestAssetFiles::iconImagesAreHalfTransparent()
         const double share = double(transparent) / (image.width() * image.height());
         QVERIFY2(share > 0.25 && share < 0.75,
                  qPrintable(QStringLiteral("image %1 is %2 transparent").arg(i).arg(share)));
+    }
+}
+
+void TestAssetFiles::denseTwinName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("GIF marker") << QStringLiteral("Form1_Image7.gif")
+                                << QStringLiteral("Form1_Image7@2x.png");
+    QTest::newRow("JPEG tree") << QStringLiteral("Form1_Image1.jpg")
+                               << QStringLiteral("Form1_Image1@2x.jpg");
+    QTest::newRow("BMP banner") << QStringLiteral("Form3_Image2.bmp")
+                                << QStringLiteral("Form3_Image2@2x.png");
+    QTest::newRow("only the last dot")
+        << QStringLiteral("a.jpg.gif") << QStringLiteral("a.jpg@2x.png");
+    QTest::newRow("no extension") << QStringLiteral("Picture") << QStringLiteral("Picture@2x.png");
+}
+
+void TestAssetFiles::denseTwinName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, twin);
+    QCOMPARE(QString::fromStdString(DenseTwinName(fileName.toStdString())), twin);
+}
+
+// The build names the twins it builds in (assets/CMakeLists.txt) by a rule
+// of its own; it must be the program's: every picture built in has its twin
+// by that rule, and nothing else is built in beside them but the icon.
+void TestAssetFiles::builtInTwinsFollowTheRule()
+{
+    const QStringList builtIn = QDir(QStringLiteral(":/assets")).entryList(QDir::Files);
+    QStringList pictures;
+    QStringList twins;
+    for (const QString& file : builtIn) {
+        if (file == u"AppIcon.ico")
+            continue;
+        (file.contains(u'@') ? twins : pictures).append(file);
+    }
+    QCOMPARE(pictures.size(), 34);
+    QStringList expected;
+    for (const QString& picture : pictures)
+        expected.append(DenseTwin(picture));
+    expected.sort();
+    twins.sort();
+    QCOMPARE(twins, expected);
+}
+
+// Every picture a window's layout names is built in, with its twin.
+void TestAssetFiles::layoutPicturesAreBuiltIn()
+{
+    QStringList named;
+    const auto add = [&named](const auto& layout) {
+        for (const ControlLayout& control : layout.Controls) {
+            if (!control.Picture.empty())
+                named.append(FileName(control.Picture));
+        }
+    };
+    add(Form1Layout);
+    add(Form2Layout);
+    add(Form3Layout);
+    add(Form4Layout);
+    QCOMPARE(named.size(), 34);
+    for (const QString& picture : named) {
+        QVERIFY2(QFile::exists(AssetPath(picture)), qPrintable(picture));
+        QVERIFY2(QFile::exists(AssetPath(DenseTwin(picture))), qPrintable(DenseTwin(picture)));
     }
 }
 

@@ -111,9 +111,9 @@ void WriteDenseMainWindow(const QDir& out)
 {
     const QImage tree =
         CheckedOpaque(DrawTreePicture(kDenseScale), TreeRect.size(), "the tree picture at 2x");
-    WriteJpeg(out.filePath(Form1DenseFile(Form1Image::Image1, "jpg")), tree);
+    WriteJpeg(out.filePath(Form1DenseFile(Form1Image::Image1)), tree);
     const auto button = [&out](Form1Image image, const QImage& picture) {
-        const QString name = Form1DenseFile(image, "png");
+        const QString name = Form1DenseFile(image);
         WritePng(out.filePath(name), Checked(picture, Form1Place(image).size(), qPrintable(name)));
     };
     button(Form1Image::Image2, DrawPlaceholderPanel(kDenseScale));
@@ -122,8 +122,7 @@ void WriteDenseMainWindow(const QDir& out)
     button(Form1Image::Image5, DrawInformationPicture(kDenseScale));
     button(Form1Image::Image6, DrawExitPicture(kDenseScale));
     for (const MarkerPlace& place : kMarkerPlaces)
-        WritePng(out.filePath(Form1DenseFile(Form1Marker(place.marker), "png")),
-                 DrawMarker(tree, place));
+        WritePng(out.filePath(Form1DenseFile(Form1Marker(place.marker))), DrawMarker(tree, place));
 }
 
 void WriteOtherWindows(const QDir& out)
@@ -140,13 +139,13 @@ void WriteOtherWindows(const QDir& out)
 
 void WriteDenseOtherWindows(const QDir& out)
 {
-    WritePng(out.filePath("Form2_Picture1@2x.png"),
+    WritePng(out.filePath(DenseFile(kEnterPicture)),
              CheckedOpaque(DrawEnterPicture(kDenseScale), {92, 58}, "the Enter picture at 2x"));
 
     const QImage banner =
         CheckedOpaque(DrawCreditBanner(kDenseScale), {380, 156}, "the credit banner at 2x");
-    WritePng(out.filePath("Form3_Image2@2x.png"), banner);
-    WriteJpeg(out.filePath("Form3_Image1@2x.jpg"), banner);
+    WritePng(out.filePath(DenseFile(kBanner)), banner);
+    WriteJpeg(out.filePath(DenseFile(kBannerCopy)), banner);
 }
 
 // The sizes the icon file lacks, for the desktop's icon theme and software centres.

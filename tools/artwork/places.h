@@ -3,9 +3,11 @@
 // window_layout.h) at 15 twips per pixel. Every picture is drawn at the size
 // of its place, and everything painted to lie under a control (a flower under
 // its marker, a glass box under the list) is painted at that control's place.
-// And the files the pictures go into, named as the windows' layout names them.
+// And the files the pictures go into, named as the windows' layout and the
+// twin rule (content/dense_twin.h) name them.
 #pragma once
 
+#include "content/dense_twin.h"
 #include "content/window_layout.h"
 
 #include <QRect>
@@ -46,18 +48,20 @@ inline QString PictureFile(const qelvaran::ControlLayout& control)
     return QString::fromLatin1(control.Picture.data(), qsizetype(control.Picture.size()));
 }
 
+// The name of its twin for high-density screens: "Form1_Image7@2x.png".
+inline QString DenseFile(const qelvaran::ControlLayout& control)
+{
+    return QString::fromStdString(qelvaran::DenseTwinName(control.Picture));
+}
+
 inline QString Form1File(qelvaran::Form1Image image)
 {
     return PictureFile(qelvaran::Form1Layout[image]);
 }
 
-// The name of its twin for high-density screens, in the given format:
-// "Form1_Image7@2x.png".
-inline QString Form1DenseFile(qelvaran::Form1Image image, const char* extension)
+inline QString Form1DenseFile(qelvaran::Form1Image image)
 {
-    const QString file = Form1File(image);
-    return file.left(file.lastIndexOf(u'.')) + QStringLiteral("@2x.") +
-           QString::fromLatin1(extension);
+    return DenseFile(qelvaran::Form1Layout[image]);
 }
 
 } // namespace artwork
