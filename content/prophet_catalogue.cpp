@@ -217,10 +217,12 @@ namespace {
 
 // Every row's Index is its position: a row left out, put twice or out of order
 // cannot compile (a row too few would otherwise leave an empty one at the end).
-constexpr bool IndexesArePositions()
+// And every row's marker is one of the markers, not another image.
+constexpr bool RowsInPlace()
 {
     for (std::size_t position = 0; position < ProphetCatalogue.size(); ++position) {
-        if (ProphetCatalogue[position].Index != static_cast<int>(position))
+        const ProphetEntry& row = ProphetCatalogue[position];
+        if (row.Index != static_cast<int>(position) || MarkerNumber(row.Marker) < FirstMarkerNumber)
             return false;
     }
     return true;
@@ -228,7 +230,7 @@ constexpr bool IndexesArePositions()
 
 } // namespace
 
-static_assert(IndexesArePositions(), "a row of the catalogue is out of its place");
+static_assert(RowsInPlace(), "a row of the catalogue is out of its place or names no marker");
 
 std::optional<ProphetEntry> FindProphetEntry(std::int32_t index) noexcept
 {

@@ -26,7 +26,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace qelvaran {
 
@@ -56,6 +58,18 @@ template <typename Control, std::size_t Count> struct WindowLayout {
     }
 };
 
+// Whether each control's row bears its name, and the table has no other rows.
+template <typename Control, std::size_t Count>
+constexpr bool RowsNamed(const WindowLayout<Control, Count>& layout,
+                         std::initializer_list<std::pair<Control, std::string_view>> names)
+{
+    for (const auto& [control, name] : names) {
+        if (layout[control].Name != name)
+            return false;
+    }
+    return names.size() == Count;
+}
+
 // A window's layout with as many controls as its table has rows.
 template <typename Control, std::size_t Count>
 constexpr WindowLayout<Control, Count> MakeWindowLayout(TwipsRectangle clientArea, float fontPoints,
@@ -69,42 +83,9 @@ constexpr WindowLayout<Control, Count> MakeWindowLayout(TwipsRectangle clientAre
 
 // The main window, Form1: the tree with the list, the biography box, the
 // picture buttons and the 25 markers. Its client area is covered by the tree;
-// it sets no font of its own. Its images are named here; the text box and the
-// list, which stand above them, by Form1Text1 and Form1List1.
-enum class Form1Image : std::uint8_t {
-    Image1, // the tree
-    Image2, // the placeholder lid
-    Image3, // enlarge
-    Image4, // shrink
-    Image5, // information
-    Image6, // exit
-    // The markers, each over its prophet's flower on the tree.
-    Image7,
-    Image8,
-    Image9,
-    Image10,
-    Image11,
-    Image12,
-    Image13,
-    Image14,
-    Image15,
-    Image16,
-    Image17,
-    Image18,
-    Image19,
-    Image20,
-    Image21,
-    Image22,
-    Image23,
-    Image24,
-    Image25,
-    Image26,
-    Image27,
-    Image28,
-    Image29,
-    Image30,
-    Image31,
-};
+// it sets no font of its own. Its images are named by Form1Image
+// (form1_images.h); the text box and the list, which stand above them, by
+// Form1Text1 and Form1List1.
 
 // Image1, the tree, first, each image over the ones before it, and the text
 // box and the list above every image.
@@ -151,12 +132,6 @@ inline constexpr std::size_t Form1ImageCount = static_cast<std::size_t>(Form1Ima
 inline constexpr const ControlLayout& Form1Text1 = Form1Layout.Controls[Form1ImageCount];
 inline constexpr const ControlLayout& Form1List1 = Form1Layout.Controls[Form1ImageCount + 1];
 
-// The image control of a marker.
-constexpr Form1Image Form1Marker(MarkerId marker)
-{
-    return static_cast<Form1Image>(MarkerNumber(marker) - 1);
-}
-
 // The biography's font steps in points, added to its size by the enlarge
 // picture (Image3) and the shrink picture (Image4).
 inline constexpr float EnlargeFontStep = 4.0f;
@@ -187,9 +162,6 @@ constexpr bool Form1RowsFollowTheirNames()
            Form1List1.Name == "List1";
 }
 static_assert(Form1RowsFollowTheirNames(), "a row of the main window stands at another's name");
-static_assert(Form1Marker(MarkerId::Image7) == Form1Image::Image7 &&
-                  Form1Marker(MarkerId::Image31) == Form1Image::Image31,
-              "the markers are not the main window's last images");
 
 // The introduction window, Form2: the introduction text, with the Enter
 // picture over its lower middle.
@@ -204,9 +176,8 @@ inline constexpr auto Form2Layout =
                                        {"Text1", {0, 0, 8175, 7935}, {}, true, 13.5f},
                                        {"Picture1", {3240, 6960, 1410, 900}, "Form2_Picture1.gif"},
                                    });
-static_assert(Form2Layout.Controls.size() == 2 &&
-                  Form2Layout[Form2Control::Text1].Name == "Text1" &&
-                  Form2Layout[Form2Control::Picture1].Name == "Picture1",
+static_assert(RowsNamed(Form2Layout,
+                        {{Form2Control::Text1, "Text1"}, {Form2Control::Picture1, "Picture1"}}),
               "a row of the introduction window stands at another's name");
 
 // The information window, Form3: the credit banner, and a copy of it that
@@ -223,9 +194,8 @@ inline constexpr auto Form3Layout =
                                        {"Image1", {840, -3720, 5700, 2340}, "Form3_Image1.jpg"},
                                        {"Image2", {0, 0, 5700, 2340}, "Form3_Image2.bmp"},
                                    });
-static_assert(Form3Layout.Controls.size() == 2 &&
-                  Form3Layout[Form3Control::Image1].Name == "Image1" &&
-                  Form3Layout[Form3Control::Image2].Name == "Image2",
+static_assert(RowsNamed(Form3Layout,
+                        {{Form3Control::Image1, "Image1"}, {Form3Control::Image2, "Image2"}}),
               "a row of the information window stands at another's name");
 
 // The start window, Form4: a line of remembrance and the Enter button, both
@@ -241,9 +211,8 @@ inline constexpr auto Form4Layout =
                                        {"Label1", {240, 360, 2055, 255}},
                                        {"Command1", {600, 840, 1215, 375}},
                                    });
-static_assert(Form4Layout.Controls.size() == 2 &&
-                  Form4Layout[Form4Control::Label1].Name == "Label1" &&
-                  Form4Layout[Form4Control::Command1].Name == "Command1",
+static_assert(RowsNamed(Form4Layout,
+                        {{Form4Control::Label1, "Label1"}, {Form4Control::Command1, "Command1"}}),
               "a row of the start window stands at another's name");
 
 } // namespace qelvaran

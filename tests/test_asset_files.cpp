@@ -218,10 +218,8 @@ const QList<MarkerPlace>& MarkerPlaces()
 {
     static const QList<MarkerPlace> places = [] {
         QList<MarkerPlace> list;
-        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
-            const Form1Image control = Form1Marker(static_cast<MarkerId>(number));
-            list.append({control, Pixels(Form1Layout[control].Rectangle)});
-        }
+        for (const MarkerId marker : AllMarkers)
+            list.append({marker, Pixels(Form1Layout[marker].Rectangle)});
         return list;
     }();
     return places;

@@ -28,7 +28,6 @@ namespace {
 
 using namespace artwork;
 using qelvaran::Form1Image;
-using qelvaran::Form1Marker;
 
 // The other windows' pictures.
 constexpr const qelvaran::ControlLayout& kEnterPicture =
@@ -100,7 +99,7 @@ void WriteMainWindow(const QDir& out)
     WriteButton(out, Form1Image::Image5, DrawInformationPicture(1), tree);
     WriteButton(out, Form1Image::Image6, DrawExitPicture(1), tree);
     for (const MarkerPlace& place : kMarkerPlaces) {
-        WriteGif(out.filePath(Form1File(Form1Marker(place.marker))), DrawMarker(tree, place),
+        WriteGif(out.filePath(Form1File(place.marker)), DrawMarker(tree, place),
                  MatteUnder(tree, place.rect), kMarkerColours);
     }
 }
@@ -122,7 +121,7 @@ void WriteDenseMainWindow(const QDir& out)
     button(Form1Image::Image5, DrawInformationPicture(kDenseScale));
     button(Form1Image::Image6, DrawExitPicture(kDenseScale));
     for (const MarkerPlace& place : kMarkerPlaces)
-        WritePng(out.filePath(Form1DenseFile(Form1Marker(place.marker))), DrawMarker(tree, place));
+        WritePng(out.filePath(Form1DenseFile(place.marker)), DrawMarker(tree, place));
 }
 
 void WriteOtherWindows(const QDir& out)

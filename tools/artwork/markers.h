@@ -22,10 +22,9 @@ struct MarkerPlace {
 constexpr std::array<MarkerPlace, qelvaran::ProphetCount> MarkerPlaces()
 {
     std::array<MarkerPlace, qelvaran::ProphetCount> places{};
-    for (int number = qelvaran::FirstMarkerNumber; number <= qelvaran::LastMarkerNumber; ++number) {
-        const auto marker = static_cast<qelvaran::MarkerId>(number);
-        places[std::size_t(number - qelvaran::FirstMarkerNumber)] = {
-            marker, Form1Place(qelvaran::Form1Marker(marker))};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const qelvaran::MarkerId marker = qelvaran::AllMarkers[i];
+        places[i] = {marker, Form1Place(marker)};
     }
     return places;
 }

@@ -35,11 +35,11 @@ Form1::Form1()
 
     // Built from the bottom up, each control lying over the ones before it:
     // the tree, the lid, the four picture buttons and the 25 markers.
-    for (std::size_t number = 0; number < m_images.size(); ++number)
-        m_images[number] = addImage(Form1Layout.Controls[number]);
+    for (std::size_t row = 0; row < m_images.size(); ++row)
+        m_images[row] = addImage(Form1Layout.Controls[row]);
     image(Form1Image::Image1)->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
     for (const ProphetEntry& entry : ProphetCatalogue)
-        image(Form1Marker(entry.Marker))->setAccessibleName(SpokenName(entry));
+        image(entry.Marker)->setAccessibleName(SpokenName(entry));
     image(Form1Image::Image3)->setAccessibleName(QStringLiteral(u"تكبير"));
     image(Form1Image::Image4)->setAccessibleName(QStringLiteral(u"تصغير"));
     image(Form1Image::Image5)->setAccessibleName(QStringLiteral(u"معلومات"));
@@ -90,10 +90,8 @@ void Form1::list1Click()
     if (!entry)
         return;
     Text1->setText(ToQString(entry->Biography));
-    for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number) {
-        const auto marker = static_cast<MarkerId>(number);
-        image(Form1Marker(marker))->setVisible(marker == entry->Marker);
-    }
+    for (const MarkerId marker : AllMarkers)
+        image(marker)->setVisible(marker == entry->Marker);
 }
 
 void Form1::image3Click()
