@@ -183,7 +183,9 @@ constexpr std::u16string_view BiographyMuhammad =
 
 } // namespace
 
-const std::array<ProphetEntry, ProphetCount> ProphetCatalogue{{
+// Declared extern in the header, so it stays one object for the whole
+// program while its rows are known here as the file compiles.
+constexpr std::array<ProphetEntry, ProphetCount> ProphetCatalogue{{
     {0, u"أدم       ", MarkerId::Image7, BiographyAdam},
     {1, u" أيوب      ", MarkerId::Image11, BiographyJob},
     {2, u" إبراهيم     ", MarkerId::Image17, BiographyAbraham},
@@ -210,6 +212,25 @@ const std::array<ProphetEntry, ProphetCount> ProphetCatalogue{{
     {23, u"  عيسى                              ", MarkerId::Image26, BiographyJesus},
     {24, u"{ محمد { صلى الله عليه وسلم    ", MarkerId::Image31, BiographyMuhammad},
 }};
+
+namespace {
+
+// Every row's Index is its position: a row left out, put twice or out of order
+// cannot compile (a row too few would otherwise leave an empty one at the end).
+// And every row's marker is one of the markers, not another image.
+constexpr bool RowsInPlace()
+{
+    for (std::size_t position = 0; position < ProphetCatalogue.size(); ++position) {
+        const ProphetEntry& row = ProphetCatalogue[position];
+        if (row.Index != static_cast<int>(position) || MarkerNumber(row.Marker) < FirstMarkerNumber)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+static_assert(RowsInPlace(), "a row of the catalogue is out of its place or names no marker");
 
 std::optional<ProphetEntry> FindProphetEntry(std::int32_t index) noexcept
 {

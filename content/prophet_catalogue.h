@@ -6,6 +6,8 @@
 // written, leading and trailing spaces included.
 #pragma once
 
+#include "content/form1_images.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,43 +16,18 @@
 
 namespace qelvaran {
 
-// One of the 25 name pictures on the main window's tree. The value is the
-// number of the image control it names (Image7 to Image31).
-enum class MarkerId : std::uint8_t {
-    Image7 = 7,
-    Image8,
-    Image9,
-    Image10,
-    Image11,
-    Image12,
-    Image13,
-    Image14,
-    Image15,
-    Image16,
-    Image17,
-    Image18,
-    Image19,
-    Image20,
-    Image21,
-    Image22,
-    Image23,
-    Image24,
-    Image25,
-    Image26,
-    Image27,
-    Image28,
-    Image29,
-    Image30,
-    Image31
-};
+// One of the 25 name pictures on the main window's tree: the image control
+// it names, Image7 to Image31.
+using MarkerId = Form1Image;
 
-inline constexpr int FirstMarkerNumber = 7;
-inline constexpr int LastMarkerNumber = 31;
-
+// The number of the image control a marker names: 7 for Image7.
 constexpr int MarkerNumber(MarkerId marker)
 {
-    return static_cast<int>(marker);
+    return static_cast<int>(marker) + 1;
 }
+
+inline constexpr int FirstMarkerNumber = MarkerNumber(MarkerId::Image7);
+inline constexpr int LastMarkerNumber = MarkerNumber(MarkerId::Image31);
 
 struct ProphetEntry {
     int Index;                     // 0 to 24, the row's list position
@@ -60,8 +37,19 @@ struct ProphetEntry {
 };
 
 inline constexpr std::size_t ProphetCount = 25;
+static_assert(LastMarkerNumber - FirstMarkerNumber + 1 == ProphetCount,
+              "each prophet has one marker and each marker one prophet");
 
-// Read-only, in Index order; iterate it to visit the rows 0 to 24.
+// The markers, Image7 to Image31 in ascending order.
+inline constexpr std::array<MarkerId, ProphetCount> AllMarkers = [] {
+    std::array<MarkerId, ProphetCount> markers{};
+    for (std::size_t i = 0; i < markers.size(); ++i)
+        markers[i] = static_cast<MarkerId>(static_cast<std::size_t>(MarkerId::Image7) + i);
+    return markers;
+}();
+
+// Read-only, in Index order; iterate it to visit the rows 0 to 24. Each row's
+// Index is its position, which the catalogue's own file checks as it compiles.
 extern const std::array<ProphetEntry, ProphetCount> ProphetCatalogue;
 
 // The row whose Index equals index, or nothing for any other value (the list

@@ -1,5 +1,5 @@
-// The built-in texts (UTF-16, one code unit per character) as the toolkit's
-// strings.
+// The built-in texts (UTF-16, one code unit per character) and the layout's
+// names (control and picture file names, ASCII) as the toolkit's strings.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,11 @@ namespace qelvaran {
 inline QString ToQString(std::u16string_view text)
 {
     return QStringView(text.data(), qsizetype(text.size())).toString();
+}
+
+inline QString ToQString(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 } // namespace qelvaran

@@ -1,5 +1,8 @@
 #include "shell/form.h"
 
+#include "content/window_layout.h"
+#include "shell/content_text.h"
+#include "shell/controls/image_control.h"
 #include "shell/controls/picture_control.h"
 #include "shell/pictures.h"
 #include "shell/twips.h"
@@ -26,12 +29,11 @@ Qt::WindowFlags FlagsFor(Form::Frame frame)
 
 } // namespace
 
-Form::Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, float clientWidth,
-           float clientHeight)
+Form::Form(WindowKind kind, Frame frame, const TwipsRectangle& clientArea)
     : QWidget(nullptr, FlagsFor(frame))
     , m_kind(kind)
 {
-    const QRect client = TwipsToPixels(*this, clientLeft, clientTop, clientWidth, clientHeight);
+    const QRect client = TwipsToPixels(*this, clientArea);
     setGeometry(client);
     setFixedSize(client.size());
     // The system window exists from the start (hidden), so that the frame is
@@ -98,9 +100,18 @@ void Form::resizeFrame(int frameWidthPixels, int frameHeightPixels)
         setFixedSize(client.expandedTo(QSize(1, 1)));
 }
 
-void Form::place(QWidget* control, float left, float top, float width, float height) const
+void Form::place(QWidget* control, const TwipsRectangle& rectangle) const
 {
-    control->setGeometry(TwipsToPixels(*this, left, top, width, height));
+    control->setGeometry(TwipsToPixels(*this, rectangle));
+}
+
+ImageControl* Form::addImage(const ControlLayout& layout)
+{
+    auto* image = new ImageControl(this, ToQString(layout.Name));
+    place(image, layout.Rectangle);
+    image->setPicture(LoadPicture(*this, ToQString(layout.Picture)));
+    image->setVisible(layout.VisibleAtLoad);
+    return image;
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -13,11 +13,15 @@
 // ratio, once, before it is painted there; painting never decodes.
 #pragma once
 
+#include "content/twips_rectangle.h"
 #include "shell/window_kind.h"
 
 #include <QWidget>
 
 namespace qelvaran {
+
+class ImageControl;
+struct ControlLayout;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -49,13 +53,14 @@ signals:
     void closeRequested();
 
 protected:
-    // clientLeft, clientTop: where the client area's top-left corner is designed
-    // to stand on the screen; clientWidth, clientHeight: its size. All in twips.
-    Form(WindowKind kind, Frame frame, float clientLeft, float clientTop, float clientWidth,
-         float clientHeight);
+    // clientArea: where the client area is designed to stand on the screen, in twips.
+    Form(WindowKind kind, Frame frame, const TwipsRectangle& clientArea);
 
     // Places a control at its designed rectangle (twips, relative to the client area).
-    void place(QWidget* control, float left, float top, float width, float height) const;
+    void place(QWidget* control, const TwipsRectangle& rectangle) const;
+    // An image control as its row of the window's layout has it: named, placed,
+    // showing its picture, and visible or hidden as at load.
+    ImageControl* addImage(const ControlLayout& layout);
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

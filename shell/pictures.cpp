@@ -1,6 +1,7 @@
 #include "shell/pictures.h"
 
-#include <QFileInfo>
+#include "content/dense_twin.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,19 +14,11 @@ QString AssetPath(const QString& fileName)
     return QStringLiteral(":/assets/") + fileName;
 }
 
-// "Form1_Image7.gif" -> "Form1_Image7@2x.png"; JPEG paintings stay JPEG.
-QString DenseTwinName(const QString& fileName)
-{
-    const QFileInfo file(fileName);
-    const QString suffix = file.suffix() == u"jpg" ? QStringLiteral("jpg") : QStringLiteral("png");
-    return file.completeBaseName() + QStringLiteral("@2x.") + suffix;
-}
-
 constexpr qreal TwinRatio = 2.0;
 
 QPixmap LoadDenseTwin(const QString& fileName, qreal devicePixelRatio)
 {
-    QImage twin(AssetPath(DenseTwinName(fileName)));
+    QImage twin(AssetPath(QString::fromStdString(DenseTwinName(fileName.toStdString()))));
     if (twin.isNull())
         return QPixmap(AssetPath(fileName));
     if (!qFuzzyCompare(devicePixelRatio, TwinRatio)) {

@@ -2,8 +2,8 @@
 //
 // Every picture has a twin drawn at twice the resolution for high-density
 // screens, named as the toolkit names such files: "Form1_Image7.gif" has
-// "Form1_Image7@2x.png" (a JPEG keeps its format: "Form1_Image1@2x.jpg"). A
-// window decodes one of the two for the density of its screen, never both.
+// "Form1_Image7@2x.png" (content/dense_twin.h gives the rule). A window
+// decodes one of the two for the density of its screen, never both.
 #pragma once
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "shell/twips.h"
 
-#include "content/window_layout.h"
+#include "content/twips_rectangle.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -61,6 +61,12 @@ QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, f
     const float y = TwipsPerPixelY(widget);
     return QRect(RoundHalfToEven(left / x), RoundHalfToEven(top / y), RoundHalfToEven(width / x),
                  RoundHalfToEven(height / y));
+}
+
+QRect TwipsToPixels(const QWidget& widget, const TwipsRectangle& twips)
+{
+    return TwipsToPixels(widget, float(twips.Left), float(twips.Top), float(twips.Width),
+                         float(twips.Height));
 }
 
 } // namespace qelvaran

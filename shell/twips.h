@@ -21,6 +21,8 @@ class QWidget;
 
 namespace qelvaran {
 
+struct TwipsRectangle;
+
 // Rounds to the nearest integer, a half going to the even neighbour.
 std::int32_t RoundHalfToEven(float value);
 
@@ -35,5 +37,6 @@ float ScreenHeightTwips(const QWidget& widget);
 
 // A rectangle given in twips (left, top, width, height), in logical pixels.
 QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, float height);
+QRect TwipsToPixels(const QWidget& widget, const TwipsRectangle& twips);
 
 } // namespace qelvaran

@@ -1,17 +1,10 @@
 // The content library's UTF-16 texts as QString for comparisons and readable
-// failure messages, and measures of their spacing.
+// failure messages (the shell's ToQString), and measures of their spacing.
 #pragma once
 
 #include "shell/content_text.h"
 
 #include <QString>
-#include <string_view>
-
-// The tests' name for the shell's conversion of the built-in texts.
-inline QString toQString(std::u16string_view text)
-{
-    return qelvaran::ToQString(text);
-}
 
 inline int leadingSpaces(const QString& text)
 {

@@ -357,7 +357,7 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
         QCOMPARE(item->role(), QAccessible::ListItem);
         QCOMPARE(list->indexOfChild(item), row);
         const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
-        QCOMPARE(item->text(QAccessible::Name), toQString(entry.Label));
+        QCOMPARE(item->text(QAccessible::Name), ToQString(entry.Label));
         QCOMPARE(ActionsOf(item), (QStringList{Press, Toggle}));
         clicks = 0;
         item->actionInterface()->doAction(Press);
@@ -366,13 +366,13 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
         QCOMPARE(List1()->listIndex(), row);
         QCOMPARE(List1()->currentRow(), row);
         QVERIFY(item->state().selected);
-        QCOMPARE(Text1()->text(), toQString(entry.Biography));
+        QCOMPARE(Text1()->text(), ToQString(entry.Biography));
         QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
         QVERIFY(Image(3)->isVisible() && Image(4)->isVisible() && !Image(2)->isVisible());
         // The biography reads whole through the box's text.
         QAccessibleInterface* text = Describe(Text1());
         QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
-                 toQString(entry.Biography));
+                 ToQString(entry.Biography));
     }
     // The list's other rows are not chosen.
     for (int row = 0; row < int(ProphetCount); ++row)
@@ -391,7 +391,7 @@ void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
     list->child(7)->actionInterface()->doAction(Toggle);
     QCOMPARE(clicks, 1);
     QCOMPARE(List1()->listIndex(), 7);
-    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+    QCOMPARE(Text1()->text(), ToQString(entry.Biography));
 
     // The chosen row: the choice is cleared, the biography and the flower
     // stay, as after Ctrl and a click on it.
@@ -399,7 +399,7 @@ void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
     QCOMPARE(clicks, 2);
     QCOMPARE(List1()->listIndex(), -1);
     QVERIFY(!list->child(7)->state().selected);
-    QCOMPARE(Text1()->text(), toQString(entry.Biography));
+    QCOMPARE(Text1()->text(), ToQString(entry.Biography));
     QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
 
     // Again: chosen again.
@@ -419,7 +419,7 @@ void TestAccessibleControls::introductionTextReadsWhole()
     whole.replace(QChar::ParagraphSeparator, u'\n');
     QStringList lines;
     for (std::u16string_view line : IntroductionLines)
-        lines.append(toQString(line));
+        lines.append(ToQString(line));
     QCOMPARE(whole.split(u'\n'), lines);
 }
 

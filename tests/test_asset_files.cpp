@@ -3,8 +3,10 @@
 // surroundings, button shapes where the tree expects them). Every picture has
 // a twin drawn at twice the resolution for high-density screens; the layout
 // tests run on both, the twin's geometry twice the picture's.
+#include "content/dense_twin.h"
 #include "content/window_layout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -196,14 +198,18 @@ QRect Pixels(const TwipsRectangle& twips)
                  twips.Height / perPixel);
 }
 
-QString Form1File(int number)
+QString FileName(std::string_view name)
 {
-    const std::string_view picture = Form1Image(number).Picture;
-    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString Form1File(Form1Image image)
+{
+    return FileName(Form1Layout[image].Picture);
 }
 
 struct MarkerPlace {
-    int control;
+    Form1Image control;
     QRect rect; // pixels of the tree picture
 };
 
@@ -212,25 +218,17 @@ const QList<MarkerPlace>& MarkerPlaces()
 {
     static const QList<MarkerPlace> places = [] {
         QList<MarkerPlace> list;
-        for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number)
-            list.append({number, Pixels(Form1Image(number).Rectangle)});
+        for (const MarkerId marker : AllMarkers)
+            list.append({marker, Pixels(Form1Layout[marker].Rectangle)});
         return list;
     }();
     return places;
 }
 
-QString MarkerFile(int control)
-{
-    return Form1File(control);
-}
-
-// The twin of a picture for high-density screens: "Form1_Image7.gif" ->
-// "Form1_Image7@2x.png"; JPEG pictures stay JPEG.
+// The twin of a picture for high-density screens, as the program names it.
 QString DenseTwin(const QString& fileName)
 {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const bool jpeg = fileName.mid(dot) == u".jpg";
-    return fileName.left(dot) + (jpeg ? QStringLiteral("@2x.jpg") : QStringLiteral("@2x.png"));
+    return QString::fromStdString(DenseTwinName(fileName.toStdString()));
 }
 
 // The file at a scale: the picture itself at 1, its twin at 2.
@@ -257,8 +255,10 @@ const QList<Picture>& Pictures()
 {
     static const QList<Picture> pictures = [] {
         QList<Picture> list;
-        for (int number = 1; number <= Form1ImageCount; ++number)
-            list.append({Form1File(number), Pixels(Form1Image(number).Rectangle).size()});
+        for (std::size_t image = 0; image < Form1ImageCount; ++image) {
+            const ControlLayout& control = Form1Layout.Controls[image];
+            list.append({FileName(control.Picture), Pixels(control.Rectangle).size()});
+        }
         list.append({QStringLiteral("Form2_Picture1.gif"), {92, 58}});
         list.append({QStringLiteral("Form3_Image2.bmp"), {380, 156}});
         list.append({QStringLiteral("Form3_Image1.jpg"), {380, 156}});
@@ -270,14 +270,14 @@ const QList<Picture>& Pictures()
 QStringList GifFiles()
 {
     QStringList files;
-    for (int number = 2; number <= Form1ImageCount; ++number) {
-        files << Form1File(number);
-    }
+    // Every picture of the main window but the tree.
+    for (std::size_t image = 1; image < Form1ImageCount; ++image)
+        files << FileName(Form1Layout.Controls[image].Picture);
     return files << QStringLiteral("Form2_Picture1.gif");
 }
 
 // Muhammad's marker, a medallion with a ragged black band outside its ring.
-constexpr int kMedallion = 31;
+constexpr Form1Image kMedallion = Form1Image::Image31;
 constexpr QRgb kPureRed = 0xffff0000;
 constexpr QRgb kBlack = 0xff000000;
 // How far from its edge a marker's frame may begin.
@@ -370,6 +370,10 @@ private slots:
     void bmpStructure();
     void iconDirectory();
     void iconImagesAreHalfTransparent();
+    void denseTwinName_data();
+    void denseTwinName();
+    void builtInTwinsFollowTheRule();
+    void layoutPicturesAreBuiltIn();
     void pixelSizes_data();
     void pixelSizes();
     void denseTwinSizes_data();
@@ -506,6 +510,71 @@ void TestAssetFiles::iconImagesAreHalfTransparent()
     }
 }
 
+void TestAssetFiles::denseTwinName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("twin");
+    QTest::newRow("GIF marker") << QStringLiteral("Form1_Image7.gif")
+                                << QStringLiteral("Form1_Image7@2x.png");
+    QTest::newRow("JPEG tree") << QStringLiteral("Form1_Image1.jpg")
+                               << QStringLiteral("Form1_Image1@2x.jpg");
+    QTest::newRow("BMP banner") << QStringLiteral("Form3_Image2.bmp")
+                                << QStringLiteral("Form3_Image2@2x.png");
+    QTest::newRow("only the last dot")
+        << QStringLiteral("a.jpg.gif") << QStringLiteral("a.jpg@2x.png");
+    QTest::newRow("no extension") << QStringLiteral("Picture") << QStringLiteral("Picture@2x.png");
+}
+
+void TestAssetFiles::denseTwinName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, twin);
+    QCOMPARE(QString::fromStdString(DenseTwinName(fileName.toStdString())), twin);
+}
+
+// The build names the twins it builds in (assets/CMakeLists.txt) by a rule
+// of its own; it must be the program's: every picture built in has its twin
+// by that rule, and nothing else is built in beside them but the icon.
+void TestAssetFiles::builtInTwinsFollowTheRule()
+{
+    const QStringList builtIn = QDir(QStringLiteral(":/assets")).entryList(QDir::Files);
+    QStringList pictures;
+    QStringList twins;
+    for (const QString& file : builtIn) {
+        if (file == u"AppIcon.ico")
+            continue;
+        (file.contains(u'@') ? twins : pictures).append(file);
+    }
+    QCOMPARE(pictures.size(), 34);
+    QStringList expected;
+    for (const QString& picture : pictures)
+        expected.append(DenseTwin(picture));
+    expected.sort();
+    twins.sort();
+    QCOMPARE(twins, expected);
+}
+
+// Every picture a window's layout names is built in, with its twin.
+void TestAssetFiles::layoutPicturesAreBuiltIn()
+{
+    QStringList named;
+    const auto add = [&named](const auto& layout) {
+        for (const ControlLayout& control : layout.Controls) {
+            if (!control.Picture.empty())
+                named.append(FileName(control.Picture));
+        }
+    };
+    add(Form1Layout);
+    add(Form2Layout);
+    add(Form3Layout);
+    add(Form4Layout);
+    QCOMPARE(named.size(), 34);
+    for (const QString& picture : named) {
+        QVERIFY2(QFile::exists(AssetPath(picture)), qPrintable(picture));
+        QVERIFY2(QFile::exists(AssetPath(DenseTwin(picture))), qPrintable(DenseTwin(picture)));
+    }
+}
+
 void TestAssetFiles::pixelSizes_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -631,12 +700,12 @@ void TestAssetFiles::denseTwinTransparency()
 
 void TestAssetFiles::markerFrames_data()
 {
-    QTest::addColumn<int>("control");
+    QTest::addColumn<Form1Image>("control");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<int>("scale");
     for (const int scale : {1, 2}) {
         for (const MarkerPlace& place : MarkerPlaces()) {
-            QTest::newRow(RowName(MarkerFile(place.control), scale))
+            QTest::newRow(RowName(Form1File(place.control), scale))
                 << place.control << place.rect << scale;
         }
     }
@@ -648,10 +717,10 @@ void TestAssetFiles::markerFrames_data()
 // over the twin of the tree at twice the marker's place.
 void TestAssetFiles::markerFrames()
 {
-    QFETCH(int, control);
+    QFETCH(Form1Image, control);
     QFETCH(QRect, place);
     QFETCH(int, scale);
-    const QImage marker = LoadAsset(AtScale(MarkerFile(control), scale));
+    const QImage marker = LoadAsset(AtScale(Form1File(control), scale));
     const QImage tree = LoadAsset(AtScale(QStringLiteral("Form1_Image1.jpg"), scale));
     QVERIFY(!marker.isNull() && !tree.isNull());
     const int w = marker.width();
@@ -698,10 +767,10 @@ void TestAssetFiles::medallionBandAndEmblem()
     QFETCH(int, scale);
     // The emblem: a disc about 105 pixels across centred at (687, 75) of the
     // tree, which the medallion covers where the window shows it.
-    const QImage medallion = LoadAsset(AtScale(MarkerFile(kMedallion), scale));
+    const QImage medallion = LoadAsset(AtScale(Form1File(kMedallion), scale));
     QVERIFY(!medallion.isNull());
     const QPoint centre =
-        (QPoint(687, 75) - Pixels(Form1Image(kMedallion).Rectangle).topLeft()) * scale;
+        (QPoint(687, 75) - Pixels(Form1Layout[kMedallion].Rectangle).topLeft()) * scale;
     const int radius = 52 * scale;
     for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
         for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
@@ -787,10 +856,10 @@ void TestAssetFiles::exitPictureOverhangIsTransparent_data()
 void TestAssetFiles::exitPictureOverhangIsTransparent()
 {
     QFETCH(int, scale);
-    const QImage exit = LoadAsset(AtScale(Form1File(6), scale));
+    const QImage exit = LoadAsset(AtScale(Form1File(Form1Image::Image6), scale));
     QVERIFY(!exit.isNull());
-    const int overhang =
-        Pixels(Form1Image(6).Rectangle).right() - Pixels(Form1ClientArea).width() + 1;
+    const int overhang = Pixels(Form1Layout[Form1Image::Image6].Rectangle).right() -
+                         Pixels(Form1Layout.ClientArea).width() + 1;
     QCOMPARE(overhang, 3);
     for (int x = exit.width() - overhang * scale; x < exit.width(); ++x) {
         for (int y = 0; y < exit.height(); ++y) {

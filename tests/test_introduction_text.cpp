@@ -68,7 +68,7 @@ void TestIntroductionText::lines()
     QFETCH(QString, opening);
     QFETCH(bool, innerRun);
 
-    const QString text = toQString(IntroductionLines.at(std::size_t(line - 1)));
+    const QString text = ToQString(IntroductionLines.at(std::size_t(line - 1)));
     QCOMPARE(text.size(), length);
     QCOMPARE(leadingSpaces(text), lead);
     QCOMPARE(trailingSpaces(text), trail);
@@ -84,7 +84,7 @@ void TestIntroductionText::linesUseOnlyTheirCharacters()
     QSet<char16_t> marksUsed;
     for (std::size_t index = 0; index < IntroductionLines.size(); ++index) {
         const int line = int(index) + 1;
-        const QString text = toQString(IntroductionLines[index]);
+        const QString text = ToQString(IntroductionLines[index]);
         for (QChar c : text) {
             const char16_t u = c.unicode();
             if (vowelMarks.contains(u))
@@ -97,16 +97,16 @@ void TestIntroductionText::linesUseOnlyTheirCharacters()
                 qPrintable(QStringLiteral("line %1: U+%2").arg(line).arg(u, 4, 16, QChar(u'0'))));
         }
     }
-    QVERIFY(toQString(IntroductionLines[11]).contains(QChar(0x0640)));
+    QVERIFY(ToQString(IntroductionLines[11]).contains(QChar(0x0640)));
     QCOMPARE(marksUsed.size(), vowelMarks.size());
     // The lines that close on a clause of the next one: line 4 opens with the
     // conjunction alone.
-    QVERIFY(toQString(IntroductionLines[3]).startsWith(QStringLiteral(u"و ")));
+    QVERIFY(ToQString(IntroductionLines[3]).startsWith(QStringLiteral(u"و ")));
 }
 
 void TestIntroductionText::composedText()
 {
-    const QString text = toQString(ComposeIntroductionText());
+    const QString text = ToQString(ComposeIntroductionText());
     QCOMPARE(text.size(), 1106);
     QCOMPARE(text.count(QStringLiteral("\r\n")), 13);
     QCOMPARE(text.count(u'\r'), 13);
@@ -121,7 +121,7 @@ void TestIntroductionText::composedText()
     // Between the breaks, the lines exactly as written, in their order.
     QStringList lines;
     for (std::u16string_view line : IntroductionLines)
-        lines.append(toQString(line));
+        lines.append(ToQString(line));
     QCOMPARE(text.split(QStringLiteral("\r\n")), lines);
 }
 
@@ -155,7 +155,7 @@ void TestIntroductionText::composedLines()
     QFETCH(int, trail);
     QFETCH(QString, opening);
 
-    const QString text = toQString(ComposeIntroductionText());
+    const QString text = ToQString(ComposeIntroductionText());
     const QString composed = text.mid(start, length);
     QCOMPARE(composed.size(), length);
     QVERIFY2(!composed.contains(u'\r') && !composed.contains(u'\n'), "a break inside the line");

@@ -26,7 +26,7 @@ namespace {
 class InformationProbe : public Form {
 public:
     InformationProbe()
-        : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
+        : Form(WindowKind::Information, Frame::None, {3285, 3960, 5685, 2340})
     {}
     void formLoad() override
     {
@@ -150,7 +150,7 @@ void TestMainWindow::loadState()
     ListBox* list = List1();
     QCOMPARE(list->count(), 25);
     for (const ProphetEntry& entry : ProphetCatalogue)
-        QCOMPARE(list->item(entry.Index)->text(), toQString(entry.Label));
+        QCOMPARE(list->item(entry.Index)->text(), ToQString(entry.Label));
     QCOMPARE(list->listIndex(), -1);
     // 9.75 points as at 96 dots per inch, whatever the font density.
     QCOMPARE(QFontInfo(list->font()).pixelSize(), 13);
@@ -380,7 +380,7 @@ void TestMainWindow::chooseByClick()
     ClickRow(row);
     QCOMPARE(List1()->listIndex(), row);
     QCOMPARE(VisibleMarkers(), QList<int>{marker});
-    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[std::size_t(row)].Biography));
+    QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[std::size_t(row)].Biography));
     QVERIFY(!Image(2)->isVisible());
     QVERIFY(Image(3)->isVisible());
     QVERIFY(Image(4)->isVisible());
@@ -390,7 +390,7 @@ void TestMainWindow::chooseByClick()
     ClickRow(other);
     QCOMPARE(VisibleMarkers(),
              QList<int>{MarkerNumber(ProphetCatalogue[std::size_t(other)].Marker)});
-    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[std::size_t(other)].Biography));
+    QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[std::size_t(other)].Biography));
 }
 
 void TestMainWindow::chooseByArrowKeys()
@@ -408,7 +408,7 @@ void TestMainWindow::chooseByArrowKeys()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->listIndex(), 1);
     QCOMPARE(VisibleMarkers(), QList<int>{11});
-    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[1].Biography));
+    QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[1].Biography));
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->listIndex(), 24);
     QCOMPARE(VisibleMarkers(), QList<int>{31});
@@ -501,7 +501,7 @@ void TestMainWindow::listKeys()
     QCOMPARE(list->listIndex(), expected);
     QCOMPARE(replaced.count(), runs);
     const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(expected));
-    QCOMPARE(text->text(), toQString(entry.Biography));
+    QCOMPARE(text->text(), ToQString(entry.Biography));
     QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
     QVERIFY(!Image(2)->isVisible() && Image(3)->isVisible() && Image(4)->isVisible());
     // The chosen row is in view, whole.
@@ -574,7 +574,7 @@ void TestMainWindow::fontSizeSurvivesChoices()
     ClickRow(5);
     QTest::keyClick(List1(), Qt::Key_Down);
     QCOMPARE(Text1()->fontSize(), 17.5f);
-    QCOMPARE(Text1()->text(), toQString(ProphetCatalogue[6].Biography));
+    QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[6].Biography));
 }
 
 void TestMainWindow::keyPressesReachTheRule_data()
@@ -623,10 +623,12 @@ void TestMainWindow::keyPressesReachTheRule()
     ClickRow(3);
     TextBox* box = Text1();
     const QString biography = box->text();
-    // Connected after the window's own handler, so it sees what the rule left.
+    // Wrapped around the window's own handler, so it sees what the rule left.
     QList<int> codes;
-    QObject::connect(box, &TextBox::keyPress, box,
-                     [&codes](std::int16_t& keyAscii) { codes.append(keyAscii); });
+    box->setKeyPressHandler([window = box->keyPressHandler(), &codes](std::int16_t& keyAscii) {
+        window(keyAscii);
+        codes.append(keyAscii);
+    });
 
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key(key), text, modifiers);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key(key), text, modifiers);
@@ -657,7 +659,7 @@ void TestMainWindow::copyAndPasteKeysDoNothing()
 
     // The next choice replaces whatever the box holds.
     ClickRow(5);
-    QCOMPARE(text->text(), toQString(ProphetCatalogue[5].Biography));
+    QCOMPARE(text->text(), ToQString(ProphetCatalogue[5].Biography));
     // No drag and drop and no context menu as side doors.
     QVERIFY(!text->acceptDrops());
     QCOMPARE(text->contextMenuPolicy(), Qt::NoContextMenu);

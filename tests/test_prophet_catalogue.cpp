@@ -91,9 +91,9 @@ void TestProphetCatalogue::labels()
     QFETCH(int, marker);
 
     const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
-    QCOMPARE(toQString(entry.Label), expected);
+    QCOMPARE(ToQString(entry.Label), expected);
     QCOMPARE(MarkerNumber(entry.Marker), marker);
-    for (QChar c : toQString(entry.Label))
+    for (QChar c : ToQString(entry.Label))
         QVERIFY2(c == u' ' || c == u'{' || isArabicLetter(c), qPrintable(QString(c)));
 }
 
@@ -101,7 +101,7 @@ void TestProphetCatalogue::labelsArePairwiseDifferent()
 {
     QSet<QString> seen;
     for (const ProphetEntry& entry : ProphetCatalogue)
-        seen.insert(toQString(entry.Label));
+        seen.insert(ToQString(entry.Label));
     QCOMPARE(seen.size(), 25);
     // The exact lengths that the list relies on for its look.
     QCOMPARE(ProphetCatalogue[0].Label.size(), std::size_t(10));
@@ -117,7 +117,7 @@ void TestProphetCatalogue::labelsArePairwiseDifferent()
 void TestProphetCatalogue::labelsFollowLetterOrderExceptTheLastTwo()
 {
     const auto key = [](std::u16string_view label) {
-        QString text = toQString(label);
+        QString text = ToQString(label);
         text.remove(u'{');
         return text.trimmed();
     };
@@ -197,7 +197,7 @@ void TestProphetCatalogue::biographies()
     QFETCH(int, trail);
     QFETCH(QString, opening);
 
-    const QString text = toQString(ProphetCatalogue.at(std::size_t(row)).Biography);
+    const QString text = ToQString(ProphetCatalogue.at(std::size_t(row)).Biography);
     QCOMPARE(text.size(), length);
     QCOMPARE(leadingSpaces(text), lead);
     QCOMPARE(trailingSpaces(text), trail);
@@ -225,9 +225,9 @@ void TestProphetCatalogue::biographies()
 void TestProphetCatalogue::davidAndSolomonShareTheirFirstFourWords()
 {
     const QStringList david =
-        toQString(ProphetCatalogue[8].Biography).split(u' ', Qt::SkipEmptyParts);
+        ToQString(ProphetCatalogue[8].Biography).split(u' ', Qt::SkipEmptyParts);
     const QStringList solomon =
-        toQString(ProphetCatalogue[11].Biography).split(u' ', Qt::SkipEmptyParts);
+        ToQString(ProphetCatalogue[11].Biography).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(david.mid(0, 4), solomon.mid(0, 4));
     QVERIFY(david.at(4) != solomon.at(4));
 }

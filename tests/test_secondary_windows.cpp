@@ -7,6 +7,7 @@
 #include "shell/system_colors.h"
 #include "shell/window_lifetime.h"
 #include "tests/content_strings.h"
+#include "tests/laid_out_text.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/window_set.h"
@@ -14,81 +15,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRawFont>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QtTest>
-#include <algorithm>
-#include <limits>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
-
-namespace {
-
-// One line of a text box as it is laid out: its box and the ink of each
-// glyph, in the coordinates of the box's window.
-struct ScreenLine {
-    QRectF box;
-    QList<QRectF> glyphs;
-};
-
-QList<ScreenLine> ScreenLines(const TextBox& text)
-{
-    QList<ScreenLine> lines;
-    const QWidget* window = text.window();
-    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + line.textStart());
-            // Where the box shows the line, and so the whole layout.
-            const int top = text.cursorRect(cursor).top();
-            const QPointF origin =
-                QPointF(text.viewport()->mapTo(window, QPoint(0, top))) - QPointF(0, line.y());
-            ScreenLine screen{line.rect().translated(origin), {}};
-            for (const QGlyphRun& run : line.glyphRuns()) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                    const QRectF ink = font.boundingRect(glyphs[g]).translated(positions[g]);
-                    if (!ink.isEmpty())
-                        screen.glyphs.append(ink.translated(origin));
-                }
-            }
-            lines.append(screen);
-        }
-    }
-    return lines;
-}
-
-// The least vertical space between the ink of a glyph of the upper line and
-// a glyph of the lower line standing above or below it.
-qreal InkGap(const ScreenLine& upper, const ScreenLine& lower)
-{
-    qreal gap = std::numeric_limits<qreal>::max();
-    for (const QRectF& a : upper.glyphs) {
-        for (const QRectF& b : lower.glyphs) {
-            if (a.right() > b.left() && b.right() > a.left())
-                gap = std::min(gap, b.top() - a.bottom());
-        }
-    }
-    return gap;
-}
-
-QRectF InkOf(const QList<ScreenLine>& lines)
-{
-    QRectF ink;
-    for (const ScreenLine& line : lines) {
-        for (const QRectF& glyph : line.glyphs)
-            ink = ink.united(glyph);
-    }
-    return ink;
-}
-
-} // namespace
 
 class TestSecondaryWindows : public QObject {
     Q_OBJECT
@@ -187,7 +117,7 @@ void TestSecondaryWindows::introductionWindow()
 
     auto* text = FindIn<TextBox>(WindowKind::Introduction, "Text1");
     QCOMPARE(text->geometry(), QRect(0, 0, 545, 529));
-    QCOMPARE(text->text(), toQString(ComposeIntroductionText()));
+    QCOMPARE(text->text(), ToQString(ComposeIntroductionText()));
     QVERIFY(!text->toPlainText().contains(QStringLiteral("Text1")));
     QVERIFY(!text->isEnabled());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -50,6 +50,8 @@ private slots:
     void mouseSelects();
     void controlInsertCopies();
     void selectAllKeySelects();
+    void mouseDownHandlerGetsTheButton_data();
+    void mouseDownHandlerGetsTheButton();
 
 private:
     QWidget* m_window = nullptr;
@@ -151,6 +153,32 @@ void TestTextBox::selectAllKeySelects()
 {
     QTest::keyClick(m_box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(m_box->selectionLength(), int(FirstLine.size() + 1 + SecondLine.size()));
+}
+
+void TestTextBox::mouseDownHandlerGetsTheButton_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::newRow("back") << Qt::BackButton;
+}
+
+// Every press reaches the handler with its button, before the box handles it.
+void TestTextBox::mouseDownHandlerGetsTheButton()
+{
+    QFETCH(Qt::MouseButton, button);
+    QList<Qt::MouseButton> pressed;
+    int selectionAtPress = -1;
+    m_box->setMouseDownHandler([&](Qt::MouseButton down) {
+        pressed.append(down);
+        selectionAtPress = m_box->selectionLength();
+    });
+    m_box->selectAll();
+    QTest::mousePress(m_box->viewport(), button, {}, PointAt(*m_box, 6));
+    QTest::mouseRelease(m_box->viewport(), button, {}, PointAt(*m_box, 6));
+    QCOMPARE(pressed, QList<Qt::MouseButton>{button});
+    QCOMPARE(selectionAtPress, int(FirstLine.size() + 1 + SecondLine.size()));
 }
 
 QTEST_MAIN(TestTextBox)

@@ -34,8 +34,8 @@ QWidget* g_window = nullptr;
 
 class PlainForm : public Form {
 public:
-    PlainForm(Frame frame, float left, float top, float width, float height)
-        : Form(WindowKind::Main, frame, left, top, width, height)
+    PlainForm(Frame frame, const TwipsRectangle& clientArea)
+        : Form(WindowKind::Main, frame, clientArea)
     {}
     void formLoad() override {}
 };
@@ -83,7 +83,7 @@ void TestTopmostPlacement::init()
 void TestTopmostPlacement::showTopmost_data()
 {
     QTest::addColumn<int>("frame");
-    QTest::addColumn<QRectF>("clientTwips");
+    QTest::addColumn<QRect>("clientTwips");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QRect>("clientPixels"); // the toolkit's, before and after the placement
     QTest::addColumn<QRect>("devicePixels"); // x, y, cx, cy given to the window manager
@@ -98,14 +98,14 @@ void TestTopmostPlacement::showTopmost_data()
 
     // The offscreen platform's frame is 2 pixels on every side: a framed
     // window's outer frame starts 2 pixels up and left of its client area.
-    QTest::newRow("fixed frame, 100 %") << fixed << QRectF(1500, 1200, 6000, 4500) << at100
+    QTest::newRow("fixed frame, 100 %") << fixed << QRect(1500, 1200, 6000, 4500) << at100
                                         << QRect(100, 80, 400, 300) << QRect(98, 78, 404, 304);
     QTest::newRow("start window, no frame, 100 %")
-        << none << QRectF(4710, 3360, 2355, 1320) << at100 << QRect(314, 224, 157, 88)
+        << none << QRect(4710, 3360, 2355, 1320) << at100 << QRect(314, 224, 157, 88)
         << QRect(314, 224, 157, 88);
     // The main window where it is designed, client area 20, 40, 753 x 530.
     QTest::newRow("main window, fixed frame, 100 %")
-        << fixed << QRectF(300, 600, 11295, 7950) << at100 << QRect(20, 40, 753, 530)
+        << fixed << QRect(300, 600, 11295, 7950) << at100 << QRect(20, 40, 753, 530)
         << QRect(18, 38, 757, 534);
 
     // The introduction window (client area 124, 11, 545 x 530 pixels) placed
@@ -113,58 +113,58 @@ void TestTopmostPlacement::showTopmost_data()
     // 125 % (corner 1280, 0): 1280 + 124 x 1.25, 11 x 1.25 = 13.75,
     // 545 x 1.25 = 681.25, 530 x 1.25 = 662.5, a half going to the even 662.
     QTest::newRow("introduction window, 125 %")
-        << none << QRectF(21060, 165, 8175, 7950) << at125 << QRect(1404, 11, 545, 530)
+        << none << QRect(21060, 165, 8175, 7950) << at125 << QRect(1404, 11, 545, 530)
         << QRect(1435, 14, 681, 662);
     // Corner 2816, 180: 2816 + 186, 180 + 16.5 (to the even 196), 817.5 (818), 795.
     QTest::newRow("introduction window, 150 %")
-        << none << QRectF(44100, 2865, 8175, 7950) << at150 << QRect(2940, 191, 545, 530)
+        << none << QRect(44100, 2865, 8175, 7950) << at150 << QRect(2940, 191, 545, 530)
         << QRect(3002, 196, 818, 795);
     // Corner 4736, 0: 4736 + 248, 22, 1090, 1060.
     QTest::newRow("introduction window, 200 %")
-        << none << QRectF(72900, 165, 8175, 7950) << at200 << QRect(4860, 11, 545, 530)
+        << none << QRect(72900, 165, 8175, 7950) << at200 << QRect(4860, 11, 545, 530)
         << QRect(4984, 22, 1090, 1060);
     // A monitor left of the primary one, corner -3840, 0: -3840 + 248.
     QTest::newRow("introduction window, 200 %, left of the primary screen")
-        << none << QRectF(-55740, 165, 8175, 7950) << left200 << QRect(-3716, 11, 545, 530)
+        << none << QRect(-55740, 165, 8175, 7950) << left200 << QRect(-3716, 11, 545, 530)
         << QRect(-3592, 22, 1090, 1060);
 
     // The start window at 125 %: 1280 + 392.5 (to the even 392), 280, 196.25, 110.
-    QTest::newRow("start window, 125 %") << none << QRectF(23910, 3360, 2355, 1320) << at125
+    QTest::newRow("start window, 125 %") << none << QRect(23910, 3360, 2355, 1320) << at125
                                          << QRect(1594, 224, 157, 88) << QRect(1672, 280, 196, 110);
     // The information window (219, 264, 379 x 156) at 150 %: 2816 + 328.5
     // (to the even 328), 180 + 396, 568.5 (568), 234.
     QTest::newRow("information window, 150 %")
-        << none << QRectF(45525, 6660, 5685, 2340) << at150 << QRect(3035, 444, 379, 156)
+        << none << QRect(45525, 6660, 5685, 2340) << at150 << QRect(3035, 444, 379, 156)
         << QRect(3144, 576, 568, 234);
 
     // The main window with its frame on each scaled screen. At 125 %, client
     // area 20, 20 from the corner 1280, 0, frame from 18, 18, 757 x 534:
     // 1280 + 22.5 (to the even 1302), 22.5 (22), 946.25 (946), 667.5 (668).
     QTest::newRow("main window, fixed frame, 125 %")
-        << fixed << QRectF(19500, 300, 11295, 7950) << at125 << QRect(1300, 20, 753, 530)
+        << fixed << QRect(19500, 300, 11295, 7950) << at125 << QRect(1300, 20, 753, 530)
         << QRect(1302, 22, 946, 668);
     // At 150 %, client area 20, 40 from the corner 2816, 180, frame from 18,
     // 38: 2816 + 27, 180 + 57, 1135.5 (to the even 1136), 801.
     QTest::newRow("main window, fixed frame, 150 %")
-        << fixed << QRectF(42540, 3300, 11295, 7950) << at150 << QRect(2836, 220, 753, 530)
+        << fixed << QRect(42540, 3300, 11295, 7950) << at150 << QRect(2836, 220, 753, 530)
         << QRect(2843, 237, 1136, 801);
     // At 200 % left of the primary screen, client area 40, 100 from the
     // corner -3840, 0, frame from 38, 98: -3840 + 76, 196, 1514, 1068.
     QTest::newRow("main window, fixed frame, 200 %, left of the primary screen")
-        << fixed << QRectF(-57000, 1500, 11295, 7950) << left200 << QRect(-3800, 100, 753, 530)
+        << fixed << QRect(-57000, 1500, 11295, 7950) << left200 << QRect(-3800, 100, 753, 530)
         << QRect(-3764, 196, 1514, 1068);
 }
 
 void TestTopmostPlacement::showTopmost()
 {
     QFETCH(int, frame);
-    QFETCH(QRectF, clientTwips);
+    QFETCH(QRect, clientTwips);
     QFETCH(QString, screen);
     QFETCH(QRect, clientPixels);
     QFETCH(QRect, devicePixels);
 
-    PlainForm window(Form::Frame(frame), clientTwips.x(), clientTwips.y(), clientTwips.width(),
-                     clientTwips.height());
+    PlainForm window(Form::Frame(frame),
+                     {clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()});
     QVERIFY(window.screen());
     QCOMPARE(window.screen()->name(), screen);
     QCOMPARE(window.geometry(), clientPixels);

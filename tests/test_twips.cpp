@@ -59,7 +59,7 @@ namespace {
 class PlainForm : public Form {
 public:
     PlainForm()
-        : Form(WindowKind::Start, Frame::None, 4710, 3360, 2355, 1320)
+        : Form(WindowKind::Start, Frame::None, {4710, 3360, 2355, 1320})
     {}
     void formLoad() override {}
 };

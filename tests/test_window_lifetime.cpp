@@ -17,7 +17,7 @@ namespace {
 class ProbeForm : public Form {
 public:
     explicit ProbeForm(WindowKind kind)
-        : Form(kind, Frame::Fixed, 1500, 1500, 3000, 1500)
+        : Form(kind, Frame::Fixed, {1500, 1500, 3000, 1500})
     {
         ++constructed;
     }

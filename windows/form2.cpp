@@ -14,7 +14,7 @@
 namespace qelvaran {
 
 Form2::Form2()
-    : Form(WindowKind::Introduction, Frame::None, 1860, 165, 8175, 7950)
+    : Form(WindowKind::Introduction, Frame::None, Form2Layout.ClientArea)
 {
     setWindowTitle(QStringLiteral("Form2"));
     // The caption is never shown, having no title bar; a screen reader says
@@ -24,9 +24,10 @@ Form2::Form2()
     setAutoFillBackground(true);
 
     // Built from the bottom up: the Enter picture lies over the text.
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    place(Text1, 0, 0, 8175, 7935);
-    Text1->setFont(DesignFont(TextBoxFontPoints));
+    const ControlLayout& text1 = Form2Layout[Form2Control::Text1];
+    Text1 = new TextBox(this, ToQString(text1.Name));
+    place(Text1, text1.Rectangle);
+    Text1->setFont(DesignFont(text1.FontPoints));
     Text1->setCentred();
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,10 +39,11 @@ Form2::Form2()
     Text1->setEnabled(false);
     Text1->setText(QStringLiteral("Text1"));
 
-    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
-    place(Picture1, 3240, 6960, 1410, 900);
+    const ControlLayout& picture1 = Form2Layout[Form2Control::Picture1];
+    Picture1 = new PictureBox(this, ToQString(picture1.Name));
+    place(Picture1, picture1.Rectangle);
     SetColors(*Picture1, SystemColor::Window, SystemColor::WindowText);
-    Picture1->setPicture(LoadPicture(*this, QStringLiteral("Form2_Picture1.gif")));
+    Picture1->setPicture(LoadPicture(*this, ToQString(picture1.Picture)));
     Picture1->setAccessibleName(QStringLiteral(u"دخول"));
 
     connect(Picture1, &PictureBox::clicked, this, &Form2::picture1Click);

@@ -1,14 +1,14 @@
 #include "windows/form3.h"
 
+#include "content/window_layout.h"
 #include "shell/controls/image_control.h"
-#include "shell/pictures.h"
 #include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 
 namespace qelvaran {
 
 Form3::Form3()
-    : Form(WindowKind::Information, Frame::None, 3285, 3960, 5685, 2340)
+    : Form(WindowKind::Information, Frame::None, Form3Layout.ClientArea)
 {
     setWindowTitle(QStringLiteral("Form3"));
     // The caption is never shown, having no title bar; a screen reader says
@@ -16,15 +16,10 @@ Form3::Form3()
     setAccessibleName(QStringLiteral(u"معلومات البرنامج"));
 
     // Built from the bottom up. Image1, a copy of the banner, stands wholly
-    // above the client area and is never seen.
-    Image1 = new ImageControl(this, QStringLiteral("Image1"));
-    place(Image1, 840, -3720, 5700, 2340);
-    Image1->setPicture(LoadPicture(*this, QStringLiteral("Form3_Image1.jpg")));
-
-    // One pixel wider than the window: its last column is cut off.
-    Image2 = new ImageControl(this, QStringLiteral("Image2"));
-    place(Image2, 0, 0, 5700, 2340);
-    Image2->setPicture(LoadPicture(*this, QStringLiteral("Form3_Image2.bmp")));
+    // above the client area and is never seen; Image2, the banner, is one
+    // pixel wider than the window: its last column is cut off.
+    Image1 = addImage(Form3Layout[Form3Control::Image1]);
+    Image2 = addImage(Form3Layout[Form3Control::Image2]);
     Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
     // Named after what it does; the tooltip is its description.
     Image2->setAccessibleName(QStringLiteral(u"العودة إلى النافذة الرئيسية"));

@@ -1,5 +1,7 @@
 #include "windows/form4.h"
 
+#include "content/window_layout.h"
+#include "shell/content_text.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/topmost.h"
@@ -11,23 +13,25 @@
 namespace qelvaran {
 
 Form4::Form4()
-    : Form(WindowKind::Start, Frame::Fixed, 4710, 3360, 2355, 1320)
+    : Form(WindowKind::Start, Frame::Fixed, Form4Layout.ClientArea)
 {
     setWindowTitle(QStringLiteral(u"     قبل أى شىء  "));
     setWindowIcon(ApplicationIcon());
     // The classic dialog font, in a face that shows Arabic.
-    setFont(DesignFont(8.25f));
+    setFont(DesignFont(Form4Layout.FontPoints));
 
     // Built from the bottom up; the two do not overlap.
+    const ControlLayout& label1 = Form4Layout[Form4Control::Label1];
     Label1 = new QLabel(QStringLiteral(u"اذكر اللة الذى خلق كل شىء  "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(ToQString(label1.Name));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
-    place(Label1, 240, 360, 2055, 255);
+    place(Label1, label1.Rectangle);
 
+    const ControlLayout& command1 = Form4Layout[Form4Control::Command1];
     Command1 = new QPushButton(QStringLiteral(u"دخول"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setObjectName(ToQString(command1.Name));
     Command1->setDefault(true);
-    place(Command1, 600, 840, 1215, 375);
+    place(Command1, command1.Rectangle);
 
     // The button is first in the tab order; the label takes no focus.
     Command1->setFocus();

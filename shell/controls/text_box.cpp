@@ -12,24 +12,6 @@
 
 namespace qelvaran {
 
-namespace {
-
-int ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 int CharacterCode(const QKeyEvent& event)
 {
     // Ctrl with a letter gives the letter's control code (Ctrl+A is 1) on every
@@ -106,11 +88,26 @@ void TextBox::setCentred()
     document()->setDefaultTextOption(option);
 }
 
+void TextBox::RefuseCopyAndPaste(std::int16_t& keyAscii)
+{
+    constexpr std::int16_t CtrlV = 22;
+    constexpr std::int16_t CtrlC = 3;
+    if (keyAscii == CtrlV || keyAscii == CtrlC)
+        keyAscii = 0;
+}
+
+void TextBox::collapseSelectionOnRightButton(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        setSelectionLength(0);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (const int code = CharacterCode(*event)) {
+    const int code = CharacterCode(*event);
+    if (code != 0 && m_keyPress) {
         auto keyAscii = static_cast<std::int16_t>(code);
-        emit keyPress(keyAscii);
+        m_keyPress(keyAscii);
         if (keyAscii == 0) {
             event->accept();
             return;
@@ -130,7 +127,8 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown(ButtonCode(event->button()));
+    if (m_mouseDown)
+        m_mouseDown(event->button());
     if (event->button() != Qt::LeftButton) {
         QPlainTextEdit::mousePressEvent(event);
         return;

@@ -2,21 +2,25 @@
 // box displays CR LF as a line break but reads back what it was given). The
 // program's text boxes are for reading: they never take typed text.
 //
-// Each key that produces a character is first offered to the keyPress signal
-// as its character code (Ctrl+C is 3, Ctrl+V is 22); a handler that sets the
-// code to 0 drops the key. Each mouse button press is reported by mouseDown
-// with the button (1 left, 2 right, 4 middle) before the box handles it.
+// Its window may give it two handlers. Each key that produces a character is
+// first offered to the key press handler as its character code (Ctrl+C is 3,
+// Ctrl+V is 22); a handler that sets the code to 0 drops the key. Each mouse
+// button press is given to the mouse down handler before the box handles it.
 //
 // The box selects with the mouse itself (by character, by word after a double
 // click, by paragraph after a triple click, Shift extending): selecting hands
 // the text to nobody, and on X11 it leaves the desktop's primary selection
-// with whichever program owns it. Only the explicit Copy keys copy.
+// with whichever program owns it. Only the explicit Copy keys copy. A box
+// whose text stays in it (the main window's biography) also refuses Ctrl+C
+// and the paste key Ctrl+V, and drops its selection on a right click: the
+// rules below, which its window's handlers apply.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <cstdint>
+#include <functional>
 
 namespace qelvaran {
 
@@ -45,9 +49,20 @@ public:
     // Centres every line instead of aligning it to the right.
     void setCentred();
 
-signals:
-    void keyPress(std::int16_t& keyAscii);
-    void mouseDown(int button);
+    // The window's handlers (see above); without them the box offers its keys
+    // and button presses to nobody.
+    using KeyPressHandler = std::function<void(std::int16_t& keyAscii)>;
+    using MouseDownHandler = std::function<void(Qt::MouseButton button)>;
+    void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+    const KeyPressHandler& keyPressHandler() const { return m_keyPress; }
+    void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+
+    // The rules of a box that keeps its text in, for its window's handlers:
+    // the character codes of the copy and paste keys become 0, every other
+    // code passes unchanged;
+    static void RefuseCopyAndPaste(std::int16_t& keyAscii);
+    // a right button press leaves nothing selected.
+    void collapseSelectionOnRightButton(Qt::MouseButton button);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +79,8 @@ private:
     void extendSelection(const QPoint& position);
 
     QString m_text;
+    KeyPressHandler m_keyPress;
+    MouseDownHandler m_mouseDown;
     bool m_copyRequested = false;
     // The mouse selection under way: its unit and the first unit it took.
     bool m_mouseSelecting = false;

@@ -27,6 +27,15 @@
 namespace {
 
 using namespace artwork;
+using qelvaran::Form1Image;
+
+// The other windows' pictures.
+constexpr const qelvaran::ControlLayout& kEnterPicture =
+    qelvaran::Form2Layout[qelvaran::Form2Control::Picture1];
+constexpr const qelvaran::ControlLayout& kBanner =
+    qelvaran::Form3Layout[qelvaran::Form3Control::Image2];
+constexpr const qelvaran::ControlLayout& kBannerCopy =
+    qelvaran::Form3Layout[qelvaran::Form3Control::Image1];
 
 constexpr std::array<QRgb, 2> kMarkerColours{kRingRed, kBandBlack};
 
@@ -72,10 +81,10 @@ QImage MatteUnder(const QImage& tree, const QRect& rect)
     return matte;
 }
 
-void WriteButton(const QDir& out, int number, const QImage& picture, const QImage& tree)
+void WriteButton(const QDir& out, Form1Image image, const QImage& picture, const QImage& tree)
 {
-    const QString name = Form1File(number);
-    const QRect place = Form1Place(number);
+    const QString name = Form1File(image);
+    const QRect place = Form1Place(image);
     WriteGif(out.filePath(name), Checked(picture, place.size(), qPrintable(name)),
              MatteUnder(tree, place));
 }
@@ -83,14 +92,14 @@ void WriteButton(const QDir& out, int number, const QImage& picture, const QImag
 void WriteMainWindow(const QDir& out)
 {
     const QImage tree = CheckedOpaque(DrawTreePicture(1), TreeRect.size(), "the tree picture");
-    WriteJpeg(out.filePath(Form1File(1)), tree);
-    WriteButton(out, 2, DrawPlaceholderPanel(1), tree);
-    WriteButton(out, 3, DrawEnlargePicture(1), tree);
-    WriteButton(out, 4, DrawShrinkPicture(1), tree);
-    WriteButton(out, 5, DrawInformationPicture(1), tree);
-    WriteButton(out, 6, DrawExitPicture(1), tree);
+    WriteJpeg(out.filePath(Form1File(Form1Image::Image1)), tree);
+    WriteButton(out, Form1Image::Image2, DrawPlaceholderPanel(1), tree);
+    WriteButton(out, Form1Image::Image3, DrawEnlargePicture(1), tree);
+    WriteButton(out, Form1Image::Image4, DrawShrinkPicture(1), tree);
+    WriteButton(out, Form1Image::Image5, DrawInformationPicture(1), tree);
+    WriteButton(out, Form1Image::Image6, DrawExitPicture(1), tree);
     for (const MarkerPlace& place : kMarkerPlaces) {
-        WriteGif(out.filePath(Form1File(place.control)), DrawMarker(tree, place),
+        WriteGif(out.filePath(Form1File(place.marker)), DrawMarker(tree, place),
                  MatteUnder(tree, place.rect), kMarkerColours);
     }
 }
@@ -101,41 +110,41 @@ void WriteDenseMainWindow(const QDir& out)
 {
     const QImage tree =
         CheckedOpaque(DrawTreePicture(kDenseScale), TreeRect.size(), "the tree picture at 2x");
-    WriteJpeg(out.filePath(Form1DenseFile(1, "jpg")), tree);
-    const auto button = [&out](int number, const QImage& picture) {
-        const QString name = Form1DenseFile(number, "png");
-        WritePng(out.filePath(name), Checked(picture, Form1Place(number).size(), qPrintable(name)));
+    WriteJpeg(out.filePath(Form1DenseFile(Form1Image::Image1)), tree);
+    const auto button = [&out](Form1Image image, const QImage& picture) {
+        const QString name = Form1DenseFile(image);
+        WritePng(out.filePath(name), Checked(picture, Form1Place(image).size(), qPrintable(name)));
     };
-    button(2, DrawPlaceholderPanel(kDenseScale));
-    button(3, DrawEnlargePicture(kDenseScale));
-    button(4, DrawShrinkPicture(kDenseScale));
-    button(5, DrawInformationPicture(kDenseScale));
-    button(6, DrawExitPicture(kDenseScale));
+    button(Form1Image::Image2, DrawPlaceholderPanel(kDenseScale));
+    button(Form1Image::Image3, DrawEnlargePicture(kDenseScale));
+    button(Form1Image::Image4, DrawShrinkPicture(kDenseScale));
+    button(Form1Image::Image5, DrawInformationPicture(kDenseScale));
+    button(Form1Image::Image6, DrawExitPicture(kDenseScale));
     for (const MarkerPlace& place : kMarkerPlaces)
-        WritePng(out.filePath(Form1DenseFile(place.control, "png")), DrawMarker(tree, place));
+        WritePng(out.filePath(Form1DenseFile(place.marker)), DrawMarker(tree, place));
 }
 
 void WriteOtherWindows(const QDir& out)
 {
     const QImage enter = CheckedOpaque(DrawEnterPicture(1), {92, 58}, "the Enter picture");
-    WriteGif(out.filePath("Form2_Picture1.gif"), enter, enter);
+    WriteGif(out.filePath(PictureFile(kEnterPicture)), enter, enter);
 
     const QImage banner = CheckedOpaque(DrawCreditBanner(1), {380, 156}, "the credit banner");
-    WriteBmp(out.filePath("Form3_Image2.bmp"), banner);
-    WriteJpeg(out.filePath("Form3_Image1.jpg"), banner);
+    WriteBmp(out.filePath(PictureFile(kBanner)), banner);
+    WriteJpeg(out.filePath(PictureFile(kBannerCopy)), banner);
 
     WriteIco(out.filePath("AppIcon.ico"), [](int size) { return DrawAppIcon(size); });
 }
 
 void WriteDenseOtherWindows(const QDir& out)
 {
-    WritePng(out.filePath("Form2_Picture1@2x.png"),
+    WritePng(out.filePath(DenseFile(kEnterPicture)),
              CheckedOpaque(DrawEnterPicture(kDenseScale), {92, 58}, "the Enter picture at 2x"));
 
     const QImage banner =
         CheckedOpaque(DrawCreditBanner(kDenseScale), {380, 156}, "the credit banner at 2x");
-    WritePng(out.filePath("Form3_Image2@2x.png"), banner);
-    WriteJpeg(out.filePath("Form3_Image1@2x.jpg"), banner);
+    WritePng(out.filePath(DenseFile(kBanner)), banner);
+    WriteJpeg(out.filePath(DenseFile(kBannerCopy)), banner);
 }
 
 // The sizes the icon file lacks, for the desktop's icon theme and software centres.

@@ -152,7 +152,7 @@ QImage DrawMarker(const QImage& tree, const MarkerPlace& place)
     const int scale = qRound(tree.devicePixelRatio());
     const QRect area(place.rect.topLeft() * scale, place.rect.size() * scale);
     const QImage crop = tree.copy(area).convertToFormat(QImage::Format_RGB32);
-    if (place.control != kMedallionControl) {
+    if (place.marker != kMedallion) {
         return FramedCrop(crop, RingEllipse(place.rect.size(), kEdgeInset), kShadeStrength, scale);
     }
     // The emblem is copied as it is, the band leaving room for its widest reach.

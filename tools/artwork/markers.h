@@ -14,22 +14,24 @@
 namespace artwork {
 
 struct MarkerPlace {
-    int control; // 7 for Image7, ... 31 for Image31
-    QRect rect;  // pixels of the tree picture under the marker
+    qelvaran::MarkerId marker;
+    QRect rect; // pixels of the tree picture under the marker
 };
 
 // The markers' places, Image7 to Image31, from the main window's layout.
-constexpr std::array<MarkerPlace, 25> MarkerPlaces()
+constexpr std::array<MarkerPlace, qelvaran::ProphetCount> MarkerPlaces()
 {
-    std::array<MarkerPlace, 25> places{};
-    for (int number = qelvaran::FirstMarkerNumber; number <= qelvaran::LastMarkerNumber; ++number)
-        places[std::size_t(number - qelvaran::FirstMarkerNumber)] = {number, Form1Place(number)};
+    std::array<MarkerPlace, qelvaran::ProphetCount> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const qelvaran::MarkerId marker = qelvaran::AllMarkers[i];
+        places[i] = {marker, Form1Place(marker)};
+    }
     return places;
 }
-inline constexpr std::array<MarkerPlace, 25> kMarkerPlaces = MarkerPlaces();
+inline constexpr std::array<MarkerPlace, qelvaran::ProphetCount> kMarkerPlaces = MarkerPlaces();
 
 // The only marker drawn as a medallion instead of a plain ring.
-inline constexpr int kMedallionControl = 31;
+inline constexpr qelvaran::MarkerId kMedallion = qelvaran::MarkerId::Image31;
 
 inline constexpr QRgb kRingRed = 0xffff0000;
 inline constexpr QRgb kBandBlack = 0xff000000;

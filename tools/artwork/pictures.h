@@ -47,11 +47,11 @@ QImage DrawAppIcon(int size);
 // Where each main window picture sits, in pixels of the client area (and of the
 // tree picture, which starts at the client area's top-left corner); the markers'
 // places are in markers.h.
-inline constexpr QRect TreeRect = Form1Place(1);
-inline constexpr QRect PlaceholderRect = Form1Place(2);
-inline constexpr QRect EnlargeRect = Form1Place(3);
-inline constexpr QRect ShrinkRect = Form1Place(4);
-inline constexpr QRect InformationRect = Form1Place(5);
-inline constexpr QRect ExitRect = Form1Place(6);
+inline constexpr QRect TreeRect = Form1Place(qelvaran::Form1Image::Image1);
+inline constexpr QRect PlaceholderRect = Form1Place(qelvaran::Form1Image::Image2);
+inline constexpr QRect EnlargeRect = Form1Place(qelvaran::Form1Image::Image3);
+inline constexpr QRect ShrinkRect = Form1Place(qelvaran::Form1Image::Image4);
+inline constexpr QRect InformationRect = Form1Place(qelvaran::Form1Image::Image5);
+inline constexpr QRect ExitRect = Form1Place(qelvaran::Form1Image::Image6);
 
 } // namespace artwork

@@ -3,8 +3,11 @@
 // window_layout.h) at 15 twips per pixel. Every picture is drawn at the size
 // of its place, and everything painted to lie under a control (a flower under
 // its marker, a glass box under the list) is painted at that control's place.
+// And the files the pictures go into, named as the windows' layout and the
+// twin rule (content/dense_twin.h) name them.
 #pragma once
 
+#include "content/dense_twin.h"
 #include "content/window_layout.h"
 
 #include <QRect>
@@ -19,17 +22,16 @@ constexpr QRect PixelRect(const qelvaran::TwipsRectangle& twips)
             twips.Height / perPixel};
 }
 
-// Image1 to Image31 by number.
-constexpr QRect Form1Place(int number)
+constexpr QRect Form1Place(qelvaran::Form1Image image)
 {
-    return PixelRect(qelvaran::Form1Image(number).Rectangle);
+    return PixelRect(qelvaran::Form1Layout[image].Rectangle);
 }
 
 // Every rectangle of the layout falls on whole pixels, so the pictures can
 // fill their controls exactly.
 constexpr bool OnWholePixels()
 {
-    for (const qelvaran::Form1Control& control : qelvaran::Form1Layout) {
+    for (const qelvaran::ControlLayout& control : qelvaran::Form1Layout.Controls) {
         for (const int twips : {control.Rectangle.Left, control.Rectangle.Top,
                                 control.Rectangle.Width, control.Rectangle.Height}) {
             if (twips % qelvaran::DesignTwipsPerPixel != 0)
@@ -40,20 +42,26 @@ constexpr bool OnWholePixels()
 }
 static_assert(OnWholePixels(), "a control of the main window does not stand on whole pixels");
 
-// The file of a main window picture: "Form1_Image7.gif".
-inline QString Form1File(int number)
+// The file a control shows: "Form1_Image7.gif".
+inline QString PictureFile(const qelvaran::ControlLayout& control)
 {
-    const std::string_view picture = qelvaran::Form1Image(number).Picture;
-    return QString::fromLatin1(picture.data(), qsizetype(picture.size()));
+    return QString::fromLatin1(control.Picture.data(), qsizetype(control.Picture.size()));
 }
 
-// The name of its twin for high-density screens, in the given format:
-// "Form1_Image7@2x.png".
-inline QString Form1DenseFile(int number, const char* extension)
+// The name of its twin for high-density screens: "Form1_Image7@2x.png".
+inline QString DenseFile(const qelvaran::ControlLayout& control)
 {
-    const QString file = Form1File(number);
-    return file.left(file.lastIndexOf(u'.')) + QStringLiteral("@2x.") +
-           QString::fromLatin1(extension);
+    return QString::fromStdString(qelvaran::DenseTwinName(control.Picture));
+}
+
+inline QString Form1File(qelvaran::Form1Image image)
+{
+    return PictureFile(qelvaran::Form1Layout[image]);
+}
+
+inline QString Form1DenseFile(qelvaran::Form1Image image)
+{
+    return DenseFile(qelvaran::Form1Layout[image]);
 }
 
 } // namespace artwork

@@ -70,7 +70,7 @@ const QColor kNameGlow(255, 252, 236, 235);
 // Where the flower lies: its marker's place on the tree.
 QRectF MarkerRect(const NamedFlower& flower)
 {
-    return QRectF(Form1Place(qelvaran::MarkerNumber(flower.markerId)));
+    return QRectF(Form1Place(flower.markerId));
 }
 
 QPainterPath Outline(FlowerKind kind)

@@ -34,14 +34,13 @@
 #include "shell/controls/text_box.h"
 #include "shell/form.h"
 #include "shell/window_lifetime.h"
+#include "tests/laid_out_text.h"
 #include "windows/window_set.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTextBlock>
 #include <QTextLayout>
 #include <QTextStream>
 #include <algorithm>
@@ -49,55 +48,9 @@
 #include <limits>
 
 using namespace qelvaran;
+using namespace qelvaran::testing;
 
 namespace {
-
-struct ScreenLine {
-    double top = 0; // the line's box, in the window
-    double bottom = 0;
-    double inkTop = 0; // the glyphs' ink, in the window
-    double inkBottom = 0;
-    double width = 0;
-    std::vector<QRectF> glyphs; // each glyph's ink, in the window
-};
-
-std::vector<ScreenLine> LaidOutLines(const TextBox& box, const QWidget& window)
-{
-    std::vector<ScreenLine> lines;
-    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + line.textStart());
-            const QRect place = box.cursorRect(cursor);
-            // The layout's own coordinates, moved to where the box draws the line.
-            const QPointF origin = QPointF(box.viewport()->mapTo(&window, QPoint(0, place.top()))) -
-                                   QPointF(0, line.y());
-            ScreenLine screen;
-            screen.top = origin.y() + line.y();
-            screen.bottom = screen.top + line.height();
-            screen.width = line.naturalTextWidth();
-            screen.inkTop = std::numeric_limits<double>::max();
-            screen.inkBottom = std::numeric_limits<double>::lowest();
-            for (const QGlyphRun& run : line.glyphRuns()) {
-                const QRawFont font = run.rawFont();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                    const QRectF ink = font.boundingRect(glyphs[g]).translated(positions[g]);
-                    if (ink.isEmpty())
-                        continue;
-                    screen.glyphs.push_back(ink.translated(origin));
-                    screen.inkTop = std::min(screen.inkTop, origin.y() + ink.top());
-                    screen.inkBottom = std::max(screen.inkBottom, origin.y() + ink.bottom());
-                }
-            }
-            lines.push_back(screen);
-        }
-    }
-    return lines;
-}
 
 QString MissingCharacters(const QFont& font, const QString& text)
 {
@@ -113,20 +66,6 @@ QString MissingCharacters(const QFont& font, const QString& text)
     return missing;
 }
 
-// The least vertical space between a glyph of the upper line and one of the
-// lower line that stands above or below it.
-double InkGap(const ScreenLine& upper, const ScreenLine& lower)
-{
-    double gap = std::numeric_limits<double>::max();
-    for (const QRectF& a : upper.glyphs) {
-        for (const QRectF& b : lower.glyphs) {
-            if (a.right() > b.left() && b.right() > a.left())
-                gap = std::min(gap, b.top() - a.bottom());
-        }
-    }
-    return gap;
-}
-
 // The widest label against the room for it, as "width/room".
 QString ListLabels(const QString& family)
 {
@@ -134,7 +73,7 @@ QString ListLabels(const QString& family)
     Form* window = LoadedWindow(WindowKind::Main);
     auto* list = window->findChild<ListBox*>(QStringLiteral("List1"));
     QFont face(family);
-    face.setPointSizeF(ListBoxFontPoints);
+    face.setPointSizeF(Form1List1.FontPoints);
     list->setFont(face);
     window->grab();
     double widest = 0;
@@ -175,26 +114,26 @@ void Measure(const QString& family, QTextStream& out)
     auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
     auto* enter = window->findChild<PictureBox*>(QStringLiteral("Picture1"));
     QFont face(family);
-    face.setPointSizeF(TextBoxFontPoints);
+    face.setPointSizeF(Form2Layout[Form2Control::Text1].FontPoints);
     box->setFont(face);
     window->grab(); // lays the box out as it is shown
 
-    const std::vector<ScreenLine> lines = LaidOutLines(*box, *window);
+    const QList<ScreenLine> lines = ScreenLines(*box);
     double ink = 0;
     double widest = 0;
     double gap = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        ink = std::max(ink, lines[i].inkBottom - lines[i].inkTop);
-        widest = std::max(widest, lines[i].width);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ink = std::max(ink, InkOf({lines[i]}).height());
+        widest = std::max(widest, lines[i].textWidth);
         if (i > 0)
             gap = std::min(gap, InkGap(lines[i - 1], lines[i]));
     }
-    const double pitch = lines.size() > 1 ? lines[1].top - lines[0].top : 0;
+    const double pitch = lines.size() > 1 ? lines[1].box.top() - lines[0].box.top() : 0;
     const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
     const QFontInfo info(box->font());
     out << info.family() << '\t' << info.pixelSize() << '\t' << pitch << '\t' << std::ceil(ink)
         << '\t' << lines.size() << '\t' << std::ceil(widest) << '/' << room << '\t'
-        << std::ceil(lines.back().bottom) << '/' << enter->geometry().top() << '\t'
+        << std::ceil(lines.back().box.bottom()) << '/' << enter->geometry().top() << '\t'
         << QString::number(gap, 'f', 1) << '\t' << MissingCharacters(box->font(), box->text());
     const QString shots = qEnvironmentVariable("MEASURE_FACES_SHOTS");
     if (!shots.isEmpty())

@@ -1,7 +1,6 @@
 #include "windows/main/form1.h"
 
 #include "content/prophet_catalogue.h"
-#include "content/window_layout.h"
 #include "shell/content_text.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
@@ -17,11 +16,6 @@ namespace qelvaran {
 
 namespace {
 
-QString Latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // A prophet's name as a screen reader says it: his list label without the
 // braces and the padding.
 QString SpokenName(const ProphetEntry& entry)
@@ -32,8 +26,7 @@ QString SpokenName(const ProphetEntry& entry)
 } // namespace
 
 Form1::Form1()
-    : Form(WindowKind::Main, Frame::Fixed, Form1ClientArea.Left, Form1ClientArea.Top,
-           Form1ClientArea.Width, Form1ClientArea.Height)
+    : Form(WindowKind::Main, Frame::Fixed, Form1Layout.ClientArea)
 {
     setWindowTitle(QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
     // One decoding of the icon serves the title bar and the text box's cursor.
@@ -42,33 +35,28 @@ Form1::Form1()
 
     // Built from the bottom up, each control lying over the ones before it:
     // the tree, the lid, the four picture buttons and the 25 markers.
-    for (int number = 1; number <= Form1ImageCount; ++number)
-        m_images.at(std::size_t(number)) = addImage(Form1Image(number));
-    Image2 = m_images[2];
-    Image3 = m_images[3];
-    Image4 = m_images[4];
-    Image5 = m_images[5];
-    Image6 = m_images[6];
-    m_images[1]->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
+    for (std::size_t row = 0; row < m_images.size(); ++row)
+        m_images[row] = addImage(Form1Layout.Controls[row]);
+    image(Form1Image::Image1)->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
     for (const ProphetEntry& entry : ProphetCatalogue)
-        marker(MarkerNumber(entry.Marker))->setAccessibleName(SpokenName(entry));
-    Image3->setAccessibleName(QStringLiteral(u"تكبير"));
-    Image4->setAccessibleName(QStringLiteral(u"تصغير"));
-    Image5->setAccessibleName(QStringLiteral(u"معلومات"));
-    Image6->setAccessibleName(QStringLiteral(u"خروج"));
+        image(entry.Marker)->setAccessibleName(SpokenName(entry));
+    image(Form1Image::Image3)->setAccessibleName(QStringLiteral(u"تكبير"));
+    image(Form1Image::Image4)->setAccessibleName(QStringLiteral(u"تصغير"));
+    image(Form1Image::Image5)->setAccessibleName(QStringLiteral(u"معلومات"));
+    image(Form1Image::Image6)->setAccessibleName(QStringLiteral(u"خروج"));
 
-    Text1 = new TextBox(this, QStringLiteral("Text1"));
-    placeAt(Text1, Form1Text1.Rectangle);
-    Text1->setFont(DesignFont(TextBoxFontPoints));
+    Text1 = new TextBox(this, ToQString(Form1Text1.Name));
+    place(Text1, Form1Text1.Rectangle);
+    Text1->setFont(DesignFont(Form1Text1.FontPoints));
     SetColors(*Text1, SystemColor::Desktop, SystemColor::Menu);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->viewport()->setCursor(IconCursor(icon));
     Text1->setText(QStringLiteral(" \r\n"));
     Text1->setAccessibleName(QStringLiteral(u"سيرة النبي"));
 
-    List1 = new ListBox(this, QStringLiteral("List1"));
-    placeAt(List1, Form1List1.Rectangle);
-    List1->setFont(DesignFont(ListBoxFontPoints));
+    List1 = new ListBox(this, ToQString(Form1List1.Name));
+    place(List1, Form1List1.Rectangle);
+    List1->setFont(DesignFont(Form1List1.FontPoints));
     SetColors(*List1, SystemColor::Highlight, SystemColor::Menu);
     // The list's background already is the highlight colour; the chosen row
     // stands out in reverse.
@@ -78,26 +66,12 @@ Form1::Form1()
     setTabOrder(Text1, List1);
 
     connect(List1, &ListBox::clicked, this, &Form1::list1Click);
-    connect(Image3, &ImageControl::clicked, this, &Form1::image3Click);
-    connect(Image4, &ImageControl::clicked, this, &Form1::image4Click);
-    connect(Image5, &ImageControl::clicked, this, &Form1::image5Click);
-    connect(Image6, &ImageControl::clicked, this, &Form1::image6Click);
-    connect(Text1, &TextBox::keyPress, this, &Form1::text1KeyPress);
-    connect(Text1, &TextBox::mouseDown, this, &Form1::text1MouseDown);
-}
-
-ImageControl* Form1::addImage(const Form1Control& layout)
-{
-    auto* image = new ImageControl(this, Latin1(layout.Name));
-    placeAt(image, layout.Rectangle);
-    image->setPicture(LoadPicture(*this, Latin1(layout.Picture)));
-    image->setVisible(layout.VisibleAtLoad);
-    return image;
-}
-
-void Form1::placeAt(QWidget* control, const TwipsRectangle& twips)
-{
-    place(control, float(twips.Left), float(twips.Top), float(twips.Width), float(twips.Height));
+    connect(image(Form1Image::Image3), &ImageControl::clicked, this, &Form1::image3Click);
+    connect(image(Form1Image::Image4), &ImageControl::clicked, this, &Form1::image4Click);
+    connect(image(Form1Image::Image5), &ImageControl::clicked, this, &Form1::image5Click);
+    connect(image(Form1Image::Image6), &ImageControl::clicked, this, &Form1::image6Click);
+    Text1->setKeyPressHandler([this](std::int16_t& keyAscii) { text1KeyPress(keyAscii); });
+    Text1->setMouseDownHandler([this](Qt::MouseButton button) { text1MouseDown(button); });
 }
 
 void Form1::formLoad()
@@ -109,25 +83,25 @@ void Form1::formLoad()
 
 void Form1::list1Click()
 {
-    Image2->hide();
-    Image3->show();
-    Image4->show();
+    image(Form1Image::Image2)->hide();
+    image(Form1Image::Image3)->show();
+    image(Form1Image::Image4)->show();
     const std::optional<ProphetEntry> entry = FindProphetEntry(List1->listIndex());
     if (!entry)
         return;
     Text1->setText(ToQString(entry->Biography));
-    for (int number = FirstMarkerNumber; number <= LastMarkerNumber; ++number)
-        marker(number)->setVisible(number == MarkerNumber(entry->Marker));
+    for (const MarkerId marker : AllMarkers)
+        image(marker)->setVisible(marker == entry->Marker);
 }
 
 void Form1::image3Click()
 {
-    Text1->setFontSize(Text1->fontSize() + 4.0f);
+    Text1->setFontSize(Text1->fontSize() + EnlargeFontStep);
 }
 
 void Form1::image4Click()
 {
-    Text1->setFontSize(Text1->fontSize() - 3.0f);
+    Text1->setFontSize(Text1->fontSize() + ShrinkFontStep);
 }
 
 void Form1::image5Click()
@@ -141,19 +115,15 @@ void Form1::image6Click()
     SlideWindow(*this, ExitSlideStep);
 }
 
+// The biography stays in its box: the box's rules, turned on here.
 void Form1::text1KeyPress(std::int16_t& keyAscii)
 {
-    constexpr std::int16_t CtrlV = 22;
-    constexpr std::int16_t CtrlC = 3;
-    if (keyAscii == CtrlV || keyAscii == CtrlC)
-        keyAscii = 0;
+    TextBox::RefuseCopyAndPaste(keyAscii);
 }
 
-void Form1::text1MouseDown(int button)
+void Form1::text1MouseDown(Qt::MouseButton button)
 {
-    constexpr int RightButton = 2;
-    if (button == RightButton)
-        Text1->setSelectionLength(0);
+    Text1->collapseSelectionOnRightButton(button);
 }
 
 } // namespace qelvaran

@@ -5,6 +5,7 @@
 // The window keeps nothing but its controls; every load starts afresh.
 #pragma once
 
+#include "content/window_layout.h"
 #include "shell/form.h"
 
 #include <array>
@@ -15,8 +16,6 @@ namespace qelvaran {
 class ImageControl;
 class ListBox;
 class TextBox;
-struct Form1Control;
-struct TwipsRectangle;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -33,19 +32,12 @@ private:
     void image5Click();
     void image6Click();
     void text1KeyPress(std::int16_t& keyAscii);
-    void text1MouseDown(int button);
+    void text1MouseDown(Qt::MouseButton button);
 
-    ImageControl* addImage(const Form1Control& layout);
-    void placeAt(QWidget* control, const TwipsRectangle& twips);
-    ImageControl* marker(int number) const { return m_images.at(std::size_t(number)); }
+    ImageControl* image(Form1Image name) const { return m_images[std::size_t(name)]; }
 
-    // Image1 to Image31 by number; element 0 is unused.
-    std::array<ImageControl*, 32> m_images{};
-    ImageControl* Image2 = nullptr;
-    ImageControl* Image3 = nullptr;
-    ImageControl* Image4 = nullptr;
-    ImageControl* Image5 = nullptr;
-    ImageControl* Image6 = nullptr;
+    // Image1 to Image31, in the order of their names.
+    std::array<ImageControl*, Form1ImageCount> m_images{};
     TextBox* Text1 = nullptr;
     ListBox* List1 = nullptr;
 };
