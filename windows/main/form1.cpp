@@ -9,9 +9,10 @@
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
-#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 #include "windows/main/slide_window.h"
+
+#include <QShortcut>
 
 namespace qelvaran {
 
@@ -56,6 +57,8 @@ Form1::Form1()
     Image4->setAccessibleName(QStringLiteral(u"تصغير"));
     Image5->setAccessibleName(QStringLiteral(u"معلومات"));
     Image6->setAccessibleName(QStringLiteral(u"خروج"));
+    for (ImageControl* button : {Image3, Image4, Image5, Image6})
+        button->setClickable(true);
 
     Text1 = new TextBox(this, QStringLiteral("Text1"));
     placeAt(Text1, Form1Text1.Rectangle);
@@ -75,7 +78,16 @@ Form1::Form1()
     SetSelectionColors(*List1, SystemColor::Menu, SystemColor::Highlight);
     List1->setAccessibleName(QStringLiteral(u"قائمة الأنبياء"));
 
+    // The designed controls, then the picture buttons as an Arabic page reads:
+    // the upper row from the right (enlarge, shrink, information), then the
+    // exit picture below it, last also as the one that ends the program.
     setTabOrder(Text1, List1);
+    setTabOrder(List1, Image3);
+    setTabOrder(Image3, Image4);
+    setTabOrder(Image4, Image5);
+    setTabOrder(Image5, Image6);
+    // The window opens with the focus on the first of them.
+    Text1->setFocus();
 
     connect(List1, &ListBox::clicked, this, &Form1::list1Click);
     connect(Image3, &ImageControl::clicked, this, &Form1::image3Click);
@@ -84,6 +96,18 @@ Form1::Form1()
     connect(Image6, &ImageControl::clicked, this, &Form1::image6Click);
     connect(Text1, &TextBox::keyPress, this, &Form1::text1KeyPress);
     connect(Text1, &TextBox::mouseDown, this, &Form1::text1MouseDown);
+
+    // The keys that enlarge and shrink text in other programs act as a click
+    // on the enlarge and shrink pictures: only while they are shown.
+    const auto clickWhenShown = [this](QKeyCombination keys, ImageControl* picture) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, picture, [picture] {
+            if (picture->isVisible())
+                picture->click();
+        });
+    };
+    clickWhenShown(Qt::CTRL | Qt::Key_Plus, Image3);
+    clickWhenShown(Qt::CTRL | Qt::Key_Equal, Image3);
+    clickWhenShown(Qt::CTRL | Qt::Key_Minus, Image4);
 }
 
 ImageControl* Form1::addImage(const Form1Control& layout)
@@ -102,7 +126,6 @@ void Form1::placeAt(QWidget* control, const TwipsRectangle& twips)
 
 void Form1::formLoad()
 {
-    PlaceOnTopKeepingGeometry(*this);
     for (const ProphetEntry& entry : ProphetCatalogue)
         List1->addItem(ToQString(entry.Label));
 }
