@@ -162,16 +162,29 @@ void PictureControl::paintEvent(QPaintEvent*)
     style()->drawItemPixmap(&painter, contentsRect(),
                             Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute, pixels);
 
-    if (hasFocus() && KeyboardUse::inUse()) {
-        QStyleOptionFocusRect ring;
-        ring.initFrom(this);
-        ring.rect = focusRingRectangle();
-        // The ring is drawn only for the keyboard (see the header): the
-        // style is told so, whatever it assumes of a window.
-        ring.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        ring.backgroundColor = palette().color(backgroundRole());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
-    }
+    if (hasFocus() && KeyboardUse::inUse())
+        drawFocusRing(painter);
+}
+
+void PictureControl::drawFocusRing(QPainter& painter) const
+{
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = focusRingRectangle();
+    // The styles draw their focus ring for plain backgrounds, faint or dotted;
+    // over a picture of any colour it shows on two lines of the desktop's
+    // selection colours beneath it, one dark and one light.
+    painter.save();
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(ring.rect.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawRect(ring.rect.adjusted(1, 1, -2, -2));
+    painter.restore();
+    // The ring is drawn only for the keyboard (see the header): the style is
+    // told so, whatever it assumes of a window.
+    ring.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    ring.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)

@@ -12,7 +12,8 @@
 // that click (accessible_controls.h). While it holds the focus and the user
 // works with the keyboard (from a key press on, until the next press of a
 // mouse button anywhere in the program) it shows the style's focus ring
-// around its drawing; a mouse user never sees one.
+// around its drawing, on two lines of the selection colours that keep it in
+// sight over any picture; a mouse user never sees one.
 #pragma once
 
 #include "shell/pictures.h"
@@ -20,6 +21,8 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
+
+class QPainter;
 
 namespace qelvaran {
 
@@ -59,6 +62,7 @@ private:
     // The part of the control its picture covers with pixels that are not
     // transparent, in the control's coordinates.
     QRect drawnPart() const;
+    void drawFocusRing(QPainter& painter) const;
 
     Picture m_picture;
     bool m_clickable = false;
