@@ -44,8 +44,9 @@ public:
     void setWidthTwips(float twips);
     void setHeightTwips(float twips);
 
-    // The load handler, run once by the shell right after construction.
-    virtual void formLoad() = 0;
+    // The window's own load work, run once by the shell when the window has
+    // been put on top, visible (shell/window_lifetime.h); none by default.
+    virtual void formLoad() {}
 
 signals:
     // The window manager asks to close the window (its close box). The window

@@ -2,8 +2,10 @@
 
 #include "product_info.h"
 #include "shell/controls/accessible_controls.h"
+#include "shell/controls/picture_control.h"
 #include "shell/fonts.h"
 #include "shell/platform/session_type.h"
+#include "shell/platform/window_activation.h"
 #include "shell/window_lifetime.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ void SetUpToolkit()
     SetUpFonts();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
     InstallAccessibleControls();
+    WatchKeyboardUse();
 }
 
 int RunSystem(int argc, char** argv)
@@ -37,6 +40,7 @@ int RunSystem(int argc, char** argv)
     // The platform is fixed when the application object is made.
     if (!SetUpPlatform())
         return 1;
+    KeepLaunchDetails();
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
     // The class of every window (WM_CLASS on X11) and the desktop entry the

@@ -8,9 +8,10 @@
 // twips (twips.h), built from the control kinds in controls/ (text box, list
 // box, image control, picture box, and how assistive technology sees them),
 // showing the built-in pictures (pictures.h) in the design font (fonts.h) and
-// the desktop's colours (system_colors.h). Every load handler first puts its
-// window on top (topmost.h); the slide-out moves the main window and waits
-// for the window system's answer (window_system.h).
+// the desktop's colours (system_colors.h). Show puts every window on top
+// (topmost.h) before its load handler runs, and then makes it the active
+// window (platform/window_activation.h); the slide-out moves the main window
+// and waits for the window system's answer (window_system.h).
 //
 // What differs between platforms lives in platform/: one header per service
 // and one small file per platform, named for what it does there, chosen by
@@ -22,8 +23,9 @@ namespace qelvaran {
 
 // The toolkit as the program uses it, once the application object exists:
 // the program ends by its own rule rather than on the last window closed, the
-// design font has its substitutes, the pixmap cache is kept small, and the
-// controls describe themselves to assistive technology.
+// design font has its substitutes, the pixmap cache is kept small, the
+// controls describe themselves to assistive technology, and the picture
+// buttons know when the user works with the keyboard.
 void SetUpToolkit();
 
 // Sets up the toolkit, shows the first window and runs the event loop until

@@ -1,7 +1,8 @@
 // Keeping Qelvaran's windows above other applications.
 //
-// Every window puts itself at the top of the window manager's always-on-top
-// band while it loads, and becomes visible there without being activated.
+// Every window is put at the top of the window manager's always-on-top band
+// while it loads, before its own load work, and becomes visible there without
+// being activated (the shell's Show activates it afterwards).
 // One routine serves all four windows; the window manager's own call, where a
 // platform has one, is the only part that differs (shell/platform/native_topmost.h).
 #pragma once
@@ -28,11 +29,13 @@ struct PixelPlacement {
 PixelPlacement TopmostPlacement(const Form& window);
 
 // Puts the window at the top of the always-on-top band and shows it without
-// activating it or moving the keyboard focus. Called only from the window's
-// own load handler. Failure changes nothing and is not reported.
+// activating it or moving the keyboard focus. Called only while the window
+// loads (through PlaceOnTopKeepingGeometry). Failure changes nothing and is
+// not reported.
 void ShowTopmost(Form& window);
 
-// Every load handler starts here: record Left, Top, Height and Width, put the
+// Every load starts here, run by the shell (window_lifetime.h) before the
+// window's load handler: record Left, Top, Height and Width, put the
 // window at the top of the always-on-top band (ShowTopmost, which shows it
 // without activating it), then write Width, Height, Left and Top back, so the
 // window stands exactly where it was designed.

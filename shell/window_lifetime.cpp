@@ -1,6 +1,8 @@
 #include "shell/window_lifetime.h"
 
 #include "shell/form.h"
+#include "shell/platform/window_activation.h"
+#include "shell/topmost.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -44,10 +46,19 @@ void Show(WindowKind kind)
         slot.window = window;
         // Closing a window through the window manager is an unload of it.
         QObject::connect(window, &Form::closeRequested, window, [window] { Unload(*window); });
+        // Every load begins alike: the window goes to the top of the
+        // always-on-top band, visible, where it was designed, and only then
+        // does its own load work.
+        PlaceOnTopKeepingGeometry(*window);
         window->formLoad();
     }
-    if (slot.window && !slot.window->isVisible())
+    if (!slot.window)
+        return;
+    if (!slot.window->isVisible())
         slot.window->show();
+    // The window the user has just opened is the one he works in: the
+    // keyboard goes where his eyes are. The placement did not activate it.
+    RequestActivation(*slot.window);
 }
 
 void Unload(Form& window)

@@ -3,10 +3,11 @@
 // Start-up shows the start window; from then on every action is a handler of
 // one window, run on the one event thread. Windows lead the user on with two
 // operations: Show loads a window when it is not loaded (builds it in its
-// design-time state and runs its load handler, which places it on top and so
-// makes it visible) and Unload destroys it. The start, introduction and main
-// windows show the next window before they unload themselves; the information
-// window unloads itself first and then shows a fresh main window.
+// design-time state, places it on top, which makes it visible, and runs its
+// load handler) and makes it the active window; Unload destroys it. The
+// start, introduction and main windows show the next window before they
+// unload themselves; the information window unloads itself first and then
+// shows a fresh main window.
 //
 // The program ends when control is back in the event loop and no window is
 // loaded, never inside a handler, so unloading the last window and then
@@ -26,9 +27,11 @@ class Form;
 using FormFactory = std::function<std::unique_ptr<Form>()>;
 void SetFormFactory(WindowKind kind, FormFactory factory);
 
-// Loads the kind's window if it is not loaded (running its load handler to
-// its end), then makes it visible. Modeless: returns at once. Closing the
-// window through the window manager unloads it.
+// Loads the kind's window if it is not loaded, then makes it visible and asks
+// for it to become the active window. Loading builds the window, puts it on
+// top keeping its geometry (PlaceOnTopKeepingGeometry, which shows it without
+// activating it), then runs its load handler to its end. Modeless: returns at
+// once. Closing the window through the window manager unloads it.
 void Show(WindowKind kind);
 
 // Destroys the window and its controls as far as anyone can observe: it

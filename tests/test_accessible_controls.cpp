@@ -21,6 +21,7 @@ namespace {
 
 const QString Press = QAccessibleActionInterface::pressAction();
 const QString Toggle = QAccessibleActionInterface::toggleAction();
+const QString SetFocus = QAccessibleActionInterface::setFocusAction();
 
 QWidget* ControlIn(WindowKind kind, const QString& name)
 {
@@ -136,13 +137,13 @@ void TestAccessibleControls::rolesNamesAndActions_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("actions"); // as the window loads
 
-    const QStringList press{Press};
+    // As the toolkit's own push button (the start window's): pressed, or
+    // given the focus.
+    const QStringList press{Press, SetFocus};
     const QStringList none;
-    // The toolkit's own push button, for comparison: it also takes the focus.
     QTest::newRow("start window's Enter button")
         << WindowKind::Start << QStringLiteral("Command1") << QAccessible::Button
-        << QStringLiteral(u"دخول") << QString()
-        << QStringList{Press, QAccessibleActionInterface::setFocusAction()};
+        << QStringLiteral(u"دخول") << QString() << press;
     QTest::newRow("Enter picture")
         << WindowKind::Introduction << QStringLiteral("Picture1") << QAccessible::Button
         << QStringLiteral(u"دخول") << QString() << press;
@@ -199,8 +200,14 @@ void TestAccessibleControls::rolesNamesAndActions()
     // Found where a screen reader looks: among the window's children.
     QAccessibleInterface* parent = described->parent();
     QVERIFY(parent && parent->indexOfChild(described) >= 0);
-    // The pictures take no focus: a press is the only way in.
-    QCOMPARE(described->state().focusable, role == QAccessible::Button && control == "Command1");
+    // Every button takes the focus, hidden or not; the other pictures never.
+    QCOMPARE(described->state().focusable, role == QAccessible::Button);
+    if (actions.contains(SetFocus)) {
+        QVERIFY(QTest::qWaitForWindowActive(LoadedWindow(window)));
+        described->actionInterface()->doAction(SetFocus);
+        QCOMPARE(QApplication::focusWidget(), ControlIn(window, control));
+        QVERIFY(described->state().focused);
+    }
 }
 
 void TestAccessibleControls::pressActsAsAClick_data()
@@ -238,7 +245,7 @@ void TestAccessibleControls::pressActsAsAClick()
         WindowTrace trace;
         if (press) {
             QAccessibleInterface* described = Describe(target);
-            QCOMPARE(ActionsOf(described), QStringList{Press});
+            QCOMPARE(ActionsOf(described), (QStringList{Press, SetFocus}));
             described->actionInterface()->doAction(Press);
         } else {
             ClickMiddleOf(*target);
@@ -272,7 +279,7 @@ void TestAccessibleControls::hiddenPicturesOfferNoPress()
     for (int number : {3, 4}) {
         QAccessibleInterface* described = Describe(Image(number));
         QVERIFY(!described->state().invisible);
-        QCOMPARE(ActionsOf(described), QStringList{Press});
+        QCOMPARE(ActionsOf(described), (QStringList{Press, SetFocus}));
     }
 }
 
@@ -421,6 +428,10 @@ void TestAccessibleControls::introductionTextReadsWhole()
     for (std::u16string_view line : IntroductionLines)
         lines.append(ToQString(line));
     QCOMPARE(whole.split(u'\n'), lines);
+    // The box never takes the focus: the window carries the text as its
+    // description too, which a screen reader reads as the window opens.
+    QAccessibleInterface* window = Describe(LoadedWindow(WindowKind::Introduction));
+    QCOMPARE(window->text(QAccessible::Description).split(QStringLiteral("\r\n")), lines);
 }
 
 void TestAccessibleControls::listBoxAndWindowsAreNamed_data()

@@ -1,6 +1,5 @@
 #include "content/prophet_catalogue.h"
 #include "shell/fonts.h"
-#include "shell/topmost.h"
 #include "shell/twips.h"
 #include "tests/content_strings.h"
 #include "tests/drawn_text.h"
@@ -28,12 +27,25 @@ public:
     InformationProbe()
         : Form(WindowKind::Information, Frame::None, {3285, 3960, 5685, 2340})
     {}
+    void formLoad() override { mainWasLoaded = LoadedWindow(WindowKind::Main) != nullptr; }
+    static inline bool mainWasLoaded = false;
+};
+
+// What the main window's load handler finds, recorded by a window of the same
+// make.
+class RecordingForm1 : public Form1 {
+public:
     void formLoad() override
     {
-        PlaceOnTopKeepingGeometry(*this);
-        mainWasLoaded = LoadedWindow(WindowKind::Main) != nullptr;
+        clientAreaAtLoad = geometry();
+        onTopAtLoad = isVisible() && windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        Form1::formLoad();
+        listFilledWhileVisible =
+            isVisible() && findChild<ListBox*>(QStringLiteral("List1"))->count() == 25;
     }
-    static inline bool mainWasLoaded = false;
+    static inline QRect clientAreaAtLoad;
+    static inline bool onTopAtLoad = false;
+    static inline bool listFilledWhileVisible = false;
 };
 
 constexpr float DesignFontSize = 13.5f;
@@ -106,9 +118,13 @@ private slots:
     void listKeys_data();
     void listKeys();
     void tabIntoTheListChoosesNothing();
+    void tabOrder_data();
+    void tabOrder();
     void fontSteps_data();
     void fontSteps();
     void fontSizeSurvivesChoices();
+    void fontKeys_data();
+    void fontKeys();
     void keyPressesReachTheRule_data();
     void keyPressesReachTheRule();
     void copyAndPasteKeysDoNothing();
@@ -236,31 +252,19 @@ void TestMainWindow::controlRectangles()
         QCOMPARE(image->picture().size(), pixels.size());
 }
 
+// The shell has put the window on top, visible, where it is designed, before
+// its load handler fills the list.
 void TestMainWindow::geometryIsKeptThroughThePlacement()
 {
-    // The load handler's geometry, recorded around it by a window of the same make.
-    struct Geometry {
-        float left, top, width, height;
-        bool operator==(const Geometry&) const = default;
-    };
-    class RecordingForm1 : public Form1 {
-    public:
-        void formLoad() override
-        {
-            before = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
-            Form1::formLoad();
-            after = {leftTwips(), topTwips(), widthTwips(), heightTwips()};
-            listFilledWhileVisible =
-                isVisible() && findChild<ListBox*>(QStringLiteral("List1"))->count() == 25;
-        }
-        Geometry before{}, after{};
-        bool listFilledWhileVisible = false;
-    };
-    RecordingForm1 window;
-    window.formLoad();
-    QCOMPARE(window.after, window.before);
-    QCOMPARE(window.geometry(), QRect(20, 40, 753, 530));
-    QVERIFY(window.listFilledWhileVisible);
+    UnloadAllWindows();
+    SetFormFactory(WindowKind::Main, [] { return std::make_unique<RecordingForm1>(); });
+    const auto restore = qScopeGuard(
+        [] { SetFormFactory(WindowKind::Main, [] { return std::make_unique<Form1>(); }); });
+    Show(WindowKind::Main);
+    QVERIFY(RecordingForm1::onTopAtLoad);
+    QCOMPARE(RecordingForm1::clientAreaAtLoad, QRect(20, 40, 753, 530));
+    QCOMPARE(MainWindow()->geometry(), QRect(20, 40, 753, 530));
+    QVERIFY(RecordingForm1::listFilledWhileVisible);
 }
 
 void TestMainWindow::picturesAsShown()
@@ -521,13 +525,56 @@ void TestMainWindow::tabIntoTheListChoosesNothing()
     QVERIFY(Image(2)->isVisible() && !Image(3)->isVisible() && !Image(4)->isVisible());
 
     // Round the tab order and back into the list: still nothing.
-    QTest::keyClick(List1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
-    QTest::keyClick(Text1(), Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(List1()));
     QCOMPARE(List1()->listIndex(), -1);
     QCOMPARE(replaced.count(), 0);
     QVERIFY(Image(2)->isVisible());
+}
+
+void TestMainWindow::tabOrder_data()
+{
+    QTest::addColumn<bool>("chosen"); // a prophet chosen first
+    QTest::addColumn<QStringList>("order");
+
+    // The designed controls, then the picture buttons as an Arabic page reads:
+    // the upper row from the right, then the exit picture below it. Hidden
+    // pictures are passed by.
+    QTest::newRow("before a choice")
+        << false << QStringList{"Text1", "List1", "Image5", "Image6", "Text1"};
+    QTest::newRow("after a choice")
+        << true << QStringList{"Text1", "List1", "Image3", "Image4", "Image5", "Image6", "Text1"};
+}
+
+// A new main window is the active one, with the focus on the biography box;
+// Tab goes round its controls, Shift+Tab the other way.
+void TestMainWindow::tabOrder()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QStringList, order);
+
+    Form* window = MainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Text1()));
+    if (chosen) {
+        QTest::keyClick(Text1(), Qt::Key_Tab);
+        QTest::keyClick(List1(), Qt::Key_Down);
+        QCOMPARE(List1()->listIndex(), 0);
+        QTest::keyClick(List1(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QStringList forwards{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forwards.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forwards, order);
+    QStringList backwards{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backwards, order);
 }
 
 void TestMainWindow::fontSteps_data()
@@ -575,6 +622,64 @@ void TestMainWindow::fontSizeSurvivesChoices()
     QTest::keyClick(List1(), Qt::Key_Down);
     QCOMPARE(Text1()->fontSize(), 17.5f);
     QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[6].Biography));
+}
+
+void TestMainWindow::fontKeys_data()
+{
+    QTest::addColumn<bool>("chosen"); // a prophet chosen first, so that the pictures show
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<float>("size");
+
+    const int plus = (Qt::CTRL | Qt::Key_Plus).toCombined();
+    const int minus = (Qt::CTRL | Qt::Key_Minus).toCombined();
+    QTest::newRow("Ctrl+Plus") << true << QList<int>{plus} << 17.5f;
+    QTest::newRow("Ctrl+= (the Plus key unshifted)")
+        << true << QList<int>{(Qt::CTRL | Qt::Key_Equal).toCombined()} << 17.5f;
+    QTest::newRow("Ctrl and the keypad's Plus")
+        << true
+        << QList<int>{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)
+                          .toCombined()}
+        << 17.5f;
+    QTest::newRow("Ctrl+Minus") << true << QList<int>{minus} << 10.5f;
+    QTest::newRow("Ctrl and the keypad's Minus")
+        << true
+        << QList<int>{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)
+                          .toCombined()}
+        << 10.5f;
+    QTest::newRow("Ctrl+Plus, Ctrl+Minus") << true << QList<int>{plus, minus} << 14.5f;
+    QTest::newRow("Ctrl+Minus down to the smallest")
+        << true << QList<int>{minus, minus, minus, minus} << TextBox::SmallestFontSize;
+    QTest::newRow("Ctrl+Plus up to the largest")
+        << true << QList<int>(16, plus) << TextBox::LargestFontSize;
+    QTest::newRow("Plus without Ctrl") << true << QList<int>{int(Qt::Key_Plus)} << 13.5f;
+    // Before the first choice the pictures are hidden, and the keys, like a
+    // click, cannot reach them.
+    QTest::newRow("Ctrl+Plus before a choice") << false << QList<int>{plus} << 13.5f;
+    QTest::newRow("Ctrl+Minus before a choice") << false << QList<int>{minus} << 13.5f;
+}
+
+// The keys that enlarge and shrink text elsewhere act as the pictures' clicks,
+// wherever the focus is in the window.
+void TestMainWindow::fontKeys()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QList<int>, keys);
+    QFETCH(float, size);
+
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    if (chosen) {
+        QTest::keyClick(Text1(), Qt::Key_Tab);
+        QTest::keyClick(List1(), Qt::Key_Down);
+        QCOMPARE(List1()->listIndex(), 0);
+    }
+    for (int key : keys) {
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        QTest::keyClick(QApplication::focusWidget(), combination.key(),
+                        combination.keyboardModifiers());
+    }
+    if (!chosen)
+        ClickRow(2);
+    QCOMPARE(Text1()->fontSize(), size);
 }
 
 void TestMainWindow::keyPressesReachTheRule_data()

@@ -20,6 +20,24 @@
 using namespace qelvaran;
 using namespace qelvaran::testing;
 
+namespace {
+
+// A key press as the window system delivers it to the window's focus, a
+// held key's repeats marked as such.
+void PressKey(Form& window, int key, Qt::KeyboardModifiers modifiers, bool repeat = false)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+    if (!repeat) {
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(focus, &press);
+}
+
+} // namespace
+
 class TestSecondaryWindows : public QObject {
     Q_OBJECT
 
@@ -32,10 +50,14 @@ private slots:
     void enterButton();
     void introductionWindow();
     void introductionTextEndsAboveTheEnterPicture();
-    void introductionWindowTakesNoKeysOrOtherClicks();
+    void introductionWindowKeys_data();
+    void introductionWindowKeys();
+    void introductionWindowTakesNoOtherClicks();
     void enterPictureOpensTheMainWindow();
     void informationWindow();
     void bannerBringsBackAFreshMainWindow();
+    void informationWindowKeys_data();
+    void informationWindowKeys();
 };
 
 void TestSecondaryWindows::initTestCase()
@@ -182,17 +204,61 @@ void TestSecondaryWindows::introductionTextEndsAboveTheEnterPicture()
     QCOMPARE(window->childAt(enter->geometry().center()), static_cast<QWidget*>(enter));
 }
 
-void TestSecondaryWindows::introductionWindowTakesNoKeysOrOtherClicks()
+void TestSecondaryWindows::introductionWindowKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("repeat"); // a held key's repeat
+    QTest::addColumn<bool>("goesOn");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << false << true;
+    QTest::newRow("Enter on the keypad")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << false << true;
+    QTest::newRow("Return held, its repeat") << int(Qt::Key_Return) << none << true << false;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false << false;
+    QTest::newRow("letter") << int(Qt::Key_A) << none << false << false;
+}
+
+// The Enter picture holds the focus, and the keys that press a button press
+// it once, as a click does; the text box never takes the focus.
+void TestSecondaryWindows::introductionWindowKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, repeat);
+    QFETCH(bool, goesOn);
+
+    Show(WindowKind::Introduction);
+    QPointer<Form> window = LoadedWindow(WindowKind::Introduction);
+    auto* enter = FindIn<PictureBox>(WindowKind::Introduction, "Picture1");
+    QCOMPARE(window->focusWidget(), static_cast<QWidget*>(enter));
+    QCOMPARE(enter->focusPolicy(), Qt::TabFocus);
+    QVERIFY(!FindIn<TextBox>(WindowKind::Introduction, "Text1")->isEnabled());
+
+    PressKey(*window, key, modifiers, repeat);
+    if (goesOn) {
+        QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Main});
+        QVERIFY(!window->isVisible());
+        QCOMPARE(List1()->count(), 25);
+    } else {
+        QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Introduction});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(enter));
+    }
+}
+
+void TestSecondaryWindows::introductionWindowTakesNoOtherClicks()
 {
     Show(WindowKind::Introduction);
     Form* window = LoadedWindow(WindowKind::Introduction);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab})
-        QTest::keyClick(window, key);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 100));
     auto* enter = FindIn<PictureBox>(WindowKind::Introduction, "Picture1");
     QTest::mouseClick(enter, Qt::RightButton);
     QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Introduction});
-    QCOMPARE(enter->focusPolicy(), Qt::NoFocus);
 }
 
 void TestSecondaryWindows::enterPictureOpensTheMainWindow()
@@ -251,6 +317,42 @@ void TestSecondaryWindows::bannerBringsBackAFreshMainWindow()
     QCOMPARE(List1()->listIndex(), -1);
     QVERIFY(VisibleMarkers().isEmpty());
     QVERIFY(Image(2)->isVisible());
+}
+
+void TestSecondaryWindows::informationWindowKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("goesBack");
+
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return on the banner") << int(Qt::Key_Return) << true;
+    QTest::newRow("Space on the banner") << int(Qt::Key_Space) << true;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+    QTest::newRow("letter") << int(Qt::Key_A) << false;
+}
+
+// Escape acts as a click on the banner, which holds the focus and is pressed
+// like a button.
+void TestSecondaryWindows::informationWindowKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, goesBack);
+
+    Show(WindowKind::Information);
+    QPointer<Form> information = LoadedWindow(WindowKind::Information);
+    auto* banner = FindIn<ImageControl>(WindowKind::Information, "Image2");
+    QVERIFY(QTest::qWaitForWindowActive(information));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(banner));
+
+    PressKey(*information, key, {});
+    if (goesBack) {
+        QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Main});
+        QVERIFY(!information->isVisible());
+        QCOMPARE(List1()->count(), 25);
+        QCOMPARE(List1()->listIndex(), -1);
+    } else {
+        QCOMPARE(LoadedKinds(), QList<WindowKind>{WindowKind::Information});
+    }
 }
 
 QTEST_MAIN(TestSecondaryWindows)

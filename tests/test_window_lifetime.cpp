@@ -1,5 +1,4 @@
 #include "shell/form.h"
-#include "shell/topmost.h"
 #include "tests/event_loop.h"
 #include "tests/window_fixture.h"
 
@@ -21,15 +20,19 @@ public:
     {
         ++constructed;
     }
+    // The shell has put the window on top before its load work.
     void formLoad() override
     {
-        PlaceOnTopKeepingGeometry(*this);
         visibleDuringLoad = isVisible();
+        onTopDuringLoad = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        clientAreaDuringLoad = geometry();
         ++loads;
     }
     void click(const std::function<void(ProbeForm&)>& handler) { handler(*this); }
 
     bool visibleDuringLoad = false;
+    bool onTopDuringLoad = false;
+    QRect clientAreaDuringLoad;
     int loads = 0;
     static inline int constructed = 0;
 };
@@ -85,9 +88,13 @@ void TestWindowLifetime::showLoadsOnceAndShowsDuringLoad()
     QVERIFY(start);
     QCOMPARE(start->loads, 1);
     QVERIFY(start->visibleDuringLoad);
+    QVERIFY(start->onTopDuringLoad);
+    // Where it is designed (1500, 1500 twips: 100, 100 pixels), 3000 by 1500.
+    QCOMPARE(start->clientAreaDuringLoad, QRect(100, 100, 200, 100));
     QVERIFY(start->isVisible());
     QVERIFY(start->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(start->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(start->geometry(), QRect(100, 100, 200, 100));
     QVERIFY(!LoadedWindow(WindowKind::Introduction));
 
     // Showing a loaded window neither builds nor loads it again.

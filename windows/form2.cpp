@@ -8,7 +8,6 @@
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
-#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 
 namespace qelvaran {
@@ -45,14 +44,20 @@ Form2::Form2()
     SetColors(*Picture1, SystemColor::Window, SystemColor::WindowText);
     Picture1->setPicture(LoadPicture(*this, ToQString(picture1.Picture)));
     Picture1->setAccessibleName(QStringLiteral(u"دخول"));
+    Picture1->setClickable(true);
+    // The one control that takes the focus: Return goes on.
+    Picture1->setFocus();
 
     connect(Picture1, &PictureBox::clicked, this, &Form2::picture1Click);
 }
 
 void Form2::formLoad()
 {
-    PlaceOnTopKeepingGeometry(*this);
     Text1->setText(ToQString(ComposeIntroductionText()));
+    // The box never takes the focus, so a screen reader would not come to
+    // it: the window carries the text as its description, which a reader
+    // reads out with the window's name as the window opens.
+    setAccessibleDescription(Text1->text());
 }
 
 void Form2::picture1Click()

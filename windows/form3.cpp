@@ -2,8 +2,9 @@
 
 #include "content/window_layout.h"
 #include "shell/controls/image_control.h"
-#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
+
+#include <QShortcut>
 
 namespace qelvaran {
 
@@ -23,13 +24,11 @@ Form3::Form3()
     Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
     // Named after what it does; the tooltip is its description.
     Image2->setAccessibleName(QStringLiteral(u"العودة إلى النافذة الرئيسية"));
+    Image2->setClickable(true);
 
     connect(Image2, &ImageControl::clicked, this, &Form3::image2Click);
-}
-
-void Form3::formLoad()
-{
-    PlaceOnTopKeepingGeometry(*this);
+    // Escape goes back as a click on the banner does.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &Form3::image2Click);
 }
 
 void Form3::image2Click()

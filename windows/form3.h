@@ -13,7 +13,6 @@ class Form3 : public Form {
 
 public:
     Form3();
-    void formLoad() override;
 
 private:
     void image2Click();

@@ -4,7 +4,6 @@
 #include "shell/content_text.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
-#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 
 #include <QLabel>
@@ -37,11 +36,6 @@ Form4::Form4()
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form4::command1Click);
-}
-
-void Form4::formLoad()
-{
-    PlaceOnTopKeepingGeometry(*this);
 }
 
 void Form4::command1Click()

@@ -14,7 +14,6 @@ class Form4 : public Form {
 
 public:
     Form4();
-    void formLoad() override;
 
 private:
     void command1Click();

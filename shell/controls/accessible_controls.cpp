@@ -12,8 +12,8 @@ namespace qelvaran {
 
 namespace {
 
-// A picture control: a push button while it has a click handler, else an
-// image (see accessible_controls.h).
+// A picture control: a push button when it is a button, else an image (see
+// accessible_controls.h).
 class AccessiblePicture : public QAccessibleWidget {
 public:
     explicit AccessiblePicture(PictureControl* control)
@@ -22,23 +22,31 @@ public:
 
     QAccessible::Role role() const override
     {
-        return control()->hasClickHandler() ? QAccessible::Button : QAccessible::Graphic;
+        return control()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
     QStringList actionNames() const override
     {
-        return pressOffered() ? QStringList{pressAction()} : QStringList{};
+        // As the toolkit's own push button: pressed, or given the focus.
+        return pressOffered() ? QStringList{pressAction(), setFocusAction()} : QStringList{};
     }
 
     QStringList keyBindingsForAction(const QString&) const override
     {
-        // The pictures take no keys: the press action is the only way in.
+        // Return, Enter and Space press it, as they press any button; it has
+        // no shortcut of its own.
         return {};
     }
 
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction() || !pressOffered())
+        if (!pressOffered())
+            return;
+        if (actionName == setFocusAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (actionName != pressAction())
             return;
         // The handler may unload the window, and with it this control and
         // this description: nothing may touch either once it has run.
@@ -47,7 +55,7 @@ public:
 
 private:
     PictureControl* control() const { return static_cast<PictureControl*>(widget()); }
-    bool pressOffered() const { return control()->hasClickHandler() && control()->isVisible(); }
+    bool pressOffered() const { return control()->isClickable() && control()->isVisible(); }
 };
 
 // A row of the list. Its press chooses the row as a click on it does: the

@@ -3,10 +3,12 @@
 // on Windows, and the toolkit bridges both from the same description, so
 // nothing here depends on the platform.
 //
-// A picture that acts on a click (it has a click handler) is a push button
-// named by its accessible name, whose press action is that click: the same
-// handler, run the same way. A picture that only shows something is an image.
-// A hidden picture offers no action, as the mouse cannot reach it either.
+// A picture that acts on a click (it was made a button) is a push button named
+// by its accessible name, whose press action is that click: the same handler,
+// run the same way; like the toolkit's own buttons it takes the focus and
+// offers that as an action too. A picture that only shows something is an
+// image. A hidden picture offers no action, as neither the mouse nor the
+// keyboard can reach it either.
 // The list's rows are list items whose press action chooses the row as a
 // click on it does.
 // The windows give names only.

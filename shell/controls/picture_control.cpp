@@ -1,16 +1,80 @@
 #include "shell/controls/picture_control.h"
 
-#include <QMetaMethod>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <cmath>
 
 namespace qelvaran {
+
+namespace {
+
+// Whether the user works the program with the keyboard: from a key press on,
+// until the next press of a mouse button, in any of its windows, as the
+// desktops decide when to show focus rings. When it changes, the
+// picture that holds the focus is painted again, so that its ring comes or
+// goes with it.
+class KeyboardUse : public QObject {
+public:
+    static void watch()
+    {
+        if (!s_watch)
+            s_watch = new KeyboardUse(QCoreApplication::instance());
+    }
+    static bool inUse() { return s_watch && s_watch->m_inUse; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            change(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            change(false);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit KeyboardUse(QObject* application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    void change(bool inUse)
+    {
+        if (inUse == m_inUse)
+            return;
+        m_inUse = inUse;
+        if (auto* focused = qobject_cast<PictureControl*>(QApplication::focusWidget()))
+            focused->update();
+    }
+
+    static inline QPointer<KeyboardUse> s_watch;
+    bool m_inUse = false;
+};
+
+// Between the picture's drawn pixels and its focus ring.
+constexpr int RingGap = 2;
+
+} // namespace
 
 PictureControl::PictureControl(QWidget* window, const QString& name)
     : QFrame(window)
 {
     setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureControl::setPicture(const Picture& picture)
@@ -26,9 +90,59 @@ void PictureControl::showPictureFor(qreal devicePixelRatio)
     setPicture(LoadPicture(m_picture.fileName(), devicePixelRatio));
 }
 
-bool PictureControl::hasClickHandler() const
+void PictureControl::setClickable(bool clickable)
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
+    m_clickable = clickable;
+    // By Tab only: a click on a picture leaves the focus where it is.
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+    if (!clickable && hasFocus())
+        clearFocus();
+}
+
+QRect PictureControl::drawnPart() const
+{
+    const QPixmap& pixels = m_picture.pixmap();
+    if (pixels.isNull())
+        return {};
+    const QRect inside = contentsRect();
+    if (!pixels.hasAlphaChannel())
+        return QRect(inside.topLeft(), pixels.deviceIndependentSize().toSize()) & inside;
+    // The bounding box of the pixels that are not transparent, in the
+    // device's pixels, then in the control's.
+    const QImage image = pixels.toImage().convertToFormat(QImage::Format_ARGB32);
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const qreal ratio = pixels.devicePixelRatio();
+    const QRect part(
+        QPoint(int(left / ratio), int(top / ratio)),
+        QPoint(int(std::ceil((right + 1) / ratio)) - 1, int(std::ceil((bottom + 1) / ratio)) - 1));
+    return part.translated(inside.topLeft()) & inside;
+}
+
+QRect PictureControl::focusRingRectangle() const
+{
+    // A control may reach past its window's edge (the main window's exit
+    // picture does): the ring stays where it can be seen.
+    QRect shown = rect();
+    if (const QWidget* window = parentWidget())
+        shown &= QRect(mapFromParent(QPoint(0, 0)), window->size());
+    const QRect around = drawnPart().adjusted(-RingGap, -RingGap, RingGap, RingGap);
+    return around & shown.adjusted(RingGap, RingGap, -RingGap, -RingGap);
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
@@ -47,6 +161,30 @@ void PictureControl::paintEvent(QPaintEvent*)
     // inside: the border stays whole whatever the picture's size.
     style()->drawItemPixmap(&painter, contentsRect(),
                             Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute, pixels);
+
+    if (hasFocus() && KeyboardUse::inUse())
+        drawFocusRing(painter);
+}
+
+void PictureControl::drawFocusRing(QPainter& painter) const
+{
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = focusRingRectangle();
+    // The styles draw their focus ring for plain backgrounds, faint or dotted;
+    // over a picture of any colour it shows on two lines of the desktop's
+    // selection colours beneath it, one dark and one light.
+    painter.save();
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(ring.rect.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawRect(ring.rect.adjusted(1, 1, -2, -2));
+    painter.restore();
+    // The ring is drawn only for the keyboard (see the header): the style is
+    // told so, whatever it assumes of a window.
+    ring.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    ring.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)
@@ -64,6 +202,26 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool pressKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!m_clickable || !pressKey || !plain) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down repeats its press: only the first one is a click.
+    if (!event->isAutoRepeat())
+        emit clicked();
+}
+
+void WatchKeyboardUse()
+{
+    KeyboardUse::watch();
 }
 
 } // namespace qelvaran

@@ -2,14 +2,27 @@
 // are both one of these. The picture is drawn unscaled at the top-left corner
 // of the control's inside (inside the border, where the control has one),
 // clipped by the control. A left-button press and release over the control is
-// a click; while a handler listens to clicked(), assistive technology offers
-// the control as a button whose press is that click (accessible_controls.h).
+// a click.
+//
+// Whether a picture acts on clicks is said when the window builds it
+// (setClickable), and everything a button is follows from that one fact: the
+// keyboard reaches it by Tab (a click leaves the focus where it was), Return,
+// Enter and Space press it once per press of the key, never on the key's
+// repeat, and assistive technology offers it as a push button whose press is
+// that click (accessible_controls.h). While it holds the focus and the user
+// works with the keyboard (from a key press on, until the next press of a
+// mouse button anywhere in the program) it shows the style's focus ring
+// around its drawing, on two lines of the selection colours that keep it in
+// sight over any picture; a mouse user never sees one.
 #pragma once
 
 #include "shell/pictures.h"
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
+
+class QPainter;
 
 namespace qelvaran {
 
@@ -22,14 +35,19 @@ public:
     // Decodes the picture again if it was made for another device pixel ratio.
     void showPictureFor(qreal devicePixelRatio);
 
-    // True while a handler listens to clicked(): the control then acts on a
-    // click, and assistive technology offers it as a button.
-    bool hasClickHandler() const;
+    // Makes the picture a button (see above), or only a picture again.
+    void setClickable(bool clickable);
+    bool isClickable() const { return m_clickable; }
     // The click a user makes, for assistive technology's press action.
     void click() { emit clicked(); }
 
+    // Where the focus ring stands, in the control's coordinates: a little
+    // outside the picture's drawn pixels, and within the part of the control
+    // that shows in its window.
+    QRect focusRingRectangle() const;
+
 signals:
-    // A left-button press and release on the control.
+    // A left-button press and release on the control, or a key that presses it.
     void clicked();
 
 protected:
@@ -38,10 +56,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The part of the control its picture covers with pixels that are not
+    // transparent, in the control's coordinates.
+    QRect drawnPart() const;
+    void drawFocusRing(QPainter& painter) const;
+
     Picture m_picture;
+    bool m_clickable = false;
     bool m_leftPressed = false;
 };
+
+// Starts watching whether the user works with the keyboard (see above), for
+// the rest of the run: once, after the application object exists, before the
+// first window. Until then no picture shows its ring.
+void WatchKeyboardUse();
 
 } // namespace qelvaran

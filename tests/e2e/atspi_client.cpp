@@ -3,6 +3,8 @@
 
 #include "tests/e2e/atspi_client.h"
 
+#include "tests/e2e/role_names.h"
+
 namespace qelvaran::e2e {
 
 namespace {
@@ -85,6 +87,14 @@ QString AccessibleObject::name() const
     const QString name = Take(atspi_accessible_get_name(m_object.get(), &error));
     Describe(error);
     return name;
+}
+
+QString AccessibleObject::description() const
+{
+    GError* error = nullptr;
+    const QString description = Take(atspi_accessible_get_description(m_object.get(), &error));
+    Describe(error);
+    return description;
 }
 
 QString AccessibleObject::roleName() const
@@ -215,7 +225,7 @@ AccessibleObject AccessibleObject::findShowing(const QString& roleName, const QS
 {
     Settle();
     const QList<AccessibleObject> found = find([&](const AccessibleObject& object) {
-        return object.roleName() == roleName && object.name() == name && object.showing();
+        return SameRole(object.roleName(), roleName) && object.name() == name && object.showing();
     });
     return found.value(0);
 }
@@ -235,6 +245,58 @@ QString AccessibleObject::outline(int depth) const
     for (int index = 0; index < count; ++index)
         result += child(index).outline(depth + 1);
     return result;
+}
+
+FocusRecord::FocusRecord()
+{
+    m_listener = atspi_event_listener_new(&FocusRecord::heard, this, nullptr);
+    for (const char* type : {"object:state-changed:focused", "window:activate"}) {
+        GError* error = nullptr;
+        atspi_event_listener_register(m_listener, type, &error);
+        Describe(error);
+    }
+}
+
+FocusRecord::~FocusRecord()
+{
+    for (const char* type : {"object:state-changed:focused", "window:activate"}) {
+        GError* error = nullptr;
+        atspi_event_listener_deregister(m_listener, type, &error);
+        Describe(error);
+    }
+    g_object_unref(m_listener);
+}
+
+void FocusRecord::heard(AtspiEvent* event, void* record)
+{
+    auto& self = *static_cast<FocusRecord*>(record);
+    const QString type = QString::fromUtf8(event->type);
+    AccessibleObject source;
+    source.m_object.reset(static_cast<AtspiAccessible*>(g_object_ref(event->source)), Unref());
+    if (type.startsWith(QLatin1String("window:activate")))
+        self.m_activeWindow = source.name();
+    else if (event->detail1 == 1)
+        self.m_focused = {source.roleName(), source.name()};
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+FocusRecord::Focus FocusRecord::focused()
+{
+    Settle();
+    return m_focused;
+}
+
+QString FocusRecord::activeWindow()
+{
+    Settle();
+    return m_activeWindow;
+}
+
+void FocusRecord::clear()
+{
+    Settle();
+    m_focused = {};
+    m_activeWindow.clear();
 }
 
 } // namespace qelvaran::e2e

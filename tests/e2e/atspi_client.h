@@ -13,6 +13,8 @@
 #include <sys/types.h>
 
 struct _AtspiAccessible;
+struct _AtspiEvent;
+struct _AtspiEventListener;
 
 namespace qelvaran::e2e {
 
@@ -22,7 +24,9 @@ public:
 
     bool isNull() const { return !m_object; }
     QString name() const;
-    // The role as the bus names it: "push button", "image", "list item".
+    QString description() const;
+    // The role as the bus names it: "push button", "image", "list item"
+    // (role_names.h tells the forms of other releases).
     QString roleName() const;
     // Visible and on the screen, as a screen reader decides what to offer.
     bool showing() const;
@@ -47,7 +51,37 @@ public:
 
 private:
     friend class AccessibilityBus;
+    friend class FocusRecord;
     std::shared_ptr<_AtspiAccessible> m_object;
+};
+
+// What a screen reader hears of the focus: the object that took it last and
+// the window activated last, as the bus reported them, read when reported.
+class FocusRecord {
+public:
+    struct Focus {
+        QString role;
+        QString name;
+        bool operator==(const Focus&) const = default;
+    };
+
+    FocusRecord();
+    ~FocusRecord();
+    FocusRecord(const FocusRecord&) = delete;
+    FocusRecord& operator=(const FocusRecord&) = delete;
+
+    // Each first handles what the bus has sent meanwhile.
+    Focus focused();
+    QString activeWindow();
+    // Forgets both, so that the next report is a new one.
+    void clear();
+
+private:
+    static void heard(_AtspiEvent* event, void* record);
+
+    _AtspiEventListener* m_listener = nullptr;
+    Focus m_focused;
+    QString m_activeWindow;
 };
 
 class AccessibilityBus {

@@ -1,10 +1,11 @@
 // The whole way through the program as a blind user takes it: qelvaran runs
-// on a private Xvfb display under openbox with its own accessibility bus, and
-// the test, like a screen reader, reaches it through that bus alone: no
+// on a private Xvfb display under openbox with its own accessibility bus.
+// Once the test, like a screen reader, reaches it through that bus alone: no
 // mouse, no keys. It presses the start window's button and the introduction's
 // Enter picture, chooses rows of the list and reads their biographies back,
 // enlarges and shrinks the text, opens the credits and comes back, and leaves
-// through the exit picture.
+// through the exit picture. Once more with the keys alone, listening to what
+// the bus reports of the focus at each step, as a screen reader speaks it.
 //
 // Runs under dbus-run-session (a private session bus); the accessibility bus
 // comes from at-spi2-core's bus launcher, started here.
@@ -15,13 +16,16 @@
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
 #include "tests/e2e/program_facts.h"
+#include "tests/e2e/role_names.h"
 #include "tests/e2e/wait.h"
+#include "tests/e2e/x_driver.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <memory>
 
 using namespace qelvaran;
 using namespace qelvaran::e2e;
@@ -31,7 +35,10 @@ namespace {
 const QString PushButton = QStringLiteral("push button");
 const QString Image = QStringLiteral("image");
 const QString Press = QStringLiteral("Press");
+const QString SetFocus = QStringLiteral("SetFocus");
 const QString List = QStringLiteral("list");
+const QString ListItem = QStringLiteral("list item");
+const QString Text = QStringLiteral("text");
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
@@ -79,9 +86,11 @@ class TestE2eAccessibility : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
     void walkTheWholePath();
+    void keyboardWalkAsHeard();
 
 private:
     // The first showing object with the role and the name, once it is there.
@@ -104,6 +113,7 @@ private:
     ChildProcess m_busLauncher;
     ChildProcess m_program;
     AccessibleObject m_application;
+    std::unique_ptr<FocusRecord> m_heard;
     QStringList m_notes;
 };
 
@@ -129,7 +139,14 @@ void TestE2eAccessibility::initTestCase()
              }),
              "the accessibility bus launcher did not come up");
     QVERIFY2(AccessibilityBus::connect(), "cannot connect to the accessibility bus");
+    // Listening before the program starts, so that its first window is heard.
+    m_heard = std::make_unique<FocusRecord>();
+}
 
+// Every walk starts the program afresh.
+void TestE2eAccessibility::init()
+{
+    m_heard->clear();
     QStringList programEnvironment = m_desktop.programEnvironment();
     programEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
     QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, programEnvironment,
@@ -148,6 +165,8 @@ void TestE2eAccessibility::cleanup()
 {
     if (QTest::currentTestFailed() && !m_application.isNull() && m_program.running())
         qInfo("The program's tree on the bus:\n%s", qPrintable(m_application.outline()));
+    m_program.stop();
+    m_application = {};
 }
 
 void TestE2eAccessibility::cleanupTestCase()
@@ -178,7 +197,7 @@ AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
     waitUntil([&] {
         const QList<AccessibleObject> texts =
             m_application.find([&](const AccessibleObject& object) {
-                return object.roleName() == QLatin1String("text") && object.showing() &&
+                return object.roleName() == Text && object.showing() &&
                        Lines(object.text()) == lines;
             });
         found = texts.value(0);
@@ -259,9 +278,11 @@ void TestE2eAccessibility::walkTheWholePath()
     const AccessibleObject introductionWindow = waitForOnlyWindow(IntroductionWindowName);
     QVERIFY2(!introductionWindow.isNull(), qPrintable(shownWindowNames()));
     note(introductionWindow);
+    // The text reads with the window as it opens, as its description.
+    QCOMPARE(Lines(introductionWindow.description()), IntroductionLinesAsText());
     const AccessibleObject enterPicture = waitForShowing(PushButton, EnterName);
     QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
-    QCOMPARE(enterPicture.actionNames(), QStringList{Press});
+    QCOMPARE(enterPicture.actionNames(), (QStringList{Press, SetFocus}));
     note(enterPicture);
     QVERIFY(enterPicture.doAction(Press));
 
@@ -345,6 +366,104 @@ void TestE2eAccessibility::walkTheWholePath()
     exit.doAction(Press);
     QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
              "the program did not end after the exit picture");
+    QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
+}
+
+// Launch to exit with the keys alone: at each step the object that holds the
+// focus, as the bus reports it, and the window activated last.
+void TestE2eAccessibility::keyboardWalkAsHeard()
+{
+    // The windows as the bus names them (the two without a title bar by their
+    // accessible names) and as the window manager knows them.
+    struct Window {
+        QString name;
+        const WindowLook* look;
+    };
+    const Window start{StartWindow.title, &StartWindow};
+    const Window introduction{IntroductionWindowName, &IntroductionWindow};
+    const Window main{MainWindow.title, &MainWindow};
+    const Window information{InformationWindowName, &InformationWindow};
+    struct Step {
+        QString keys; // keysyms, "+" between a modifier and its key
+        QString role;
+        QString name;
+        const Window* window; // the window the focus is in
+    };
+    const QString adam = ToQString(ProphetCatalogue.at(0).Label);
+    const QList<Step> steps{
+        {{}, PushButton, EnterName, &start},
+        {QStringLiteral("Return"), PushButton, EnterName, &introduction},
+        {QStringLiteral("Return"), Text, BiographyName, &main},
+        {QStringLiteral("Tab"), List, ListName, &main},
+        {QStringLiteral("Down"), ListItem, adam, &main},
+        {QStringLiteral("Tab"), PushButton, EnlargeName, &main},
+        {QStringLiteral("Tab"), PushButton, ShrinkName, &main},
+        {QStringLiteral("Tab"), PushButton, InformationName, &main},
+        {QStringLiteral("Tab"), PushButton, ExitName, &main},
+        {QStringLiteral("Tab"), Text, BiographyName, &main},
+        {QStringLiteral("Shift_L+ISO_Left_Tab"), PushButton, ExitName, &main},
+        {QStringLiteral("Shift_L+ISO_Left_Tab"), PushButton, InformationName, &main},
+        {QStringLiteral("space"), PushButton, BannerName, &information},
+        {QStringLiteral("Escape"), Text, BiographyName, &main},
+        {QStringLiteral("Tab"), List, ListName, &main},
+        {QStringLiteral("Tab"), PushButton, InformationName, &main},
+        {QStringLiteral("Return"), PushButton, BannerName, &information},
+        {QStringLiteral("Return"), Text, BiographyName, &main},
+        {QStringLiteral("Tab"), List, ListName, &main},
+        {QStringLiteral("Tab"), PushButton, InformationName, &main},
+        {QStringLiteral("Tab"), PushButton, ExitName, &main},
+    };
+
+    XDriver& x = m_desktop.driver();
+    QStringList transcript;
+    const Window* lastWindow = nullptr;
+    for (const Step& step : steps) {
+        if (!step.keys.isEmpty()) {
+            m_heard->clear();
+            QStringList modifiers = step.keys.split(u'+');
+            const QString key = modifiers.takeLast();
+            x.pressKey(key, modifiers);
+        }
+        // A step that opens a window is heard activating it; the others
+        // activate none.
+        const Window* opened = step.window != lastWindow ? step.window : nullptr;
+        lastWindow = step.window;
+        const QString activated = opened ? opened->name : QString();
+        FocusRecord::Focus focus;
+        QString window;
+        bool reached = waitUntil([&] {
+            focus = m_heard->focused();
+            window = m_heard->activeWindow();
+            return SameRole(focus.role, step.role) && focus.name == step.name &&
+                   window == activated;
+        });
+        // A key typed while the window manager still gives a new window the
+        // focus would go elsewhere, for anyone: the next step waits until the
+        // window manager has made it the active window.
+        if (reached && opened)
+            reached = waitUntil([&] {
+                const std::optional<ClientWindow> active = x.describe(x.activeWindow());
+                return active && active->pid == m_program.pid() &&
+                       active->title == opened->look->title && x.syncWithWindowManager();
+            });
+        transcript.append(
+            QStringLiteral("%1: %2 \"%3\"%4")
+                .arg(step.keys.isEmpty() ? QStringLiteral("launch") : step.keys, focus.role,
+                     focus.name,
+                     window.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(window)));
+        QVERIFY2(reached, qPrintable(QStringLiteral("expected %1 \"%2\"%3; heard:\n")
+                                         .arg(step.role, step.name,
+                                              activated.isEmpty()
+                                                  ? QString()
+                                                  : QStringLiteral(" in \"%1\"").arg(activated)) +
+                                     transcript.join(u'\n')));
+    }
+    qInfo("Heard, step by step:\n%s", qPrintable(transcript.join(u'\n')));
+
+    // Out through the exit picture, which holds the focus.
+    x.pressKey(QStringLiteral("Return"));
+    QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
+             "the program did not end after the exit picture's key");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 }
 

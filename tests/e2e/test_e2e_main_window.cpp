@@ -23,6 +23,7 @@
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
@@ -233,7 +234,7 @@ private slots:
 
     void windowAppearsAloneInAboveBand_data();
     void windowAppearsAloneInAboveBand();
-    void firstWindowIsNotActivated();
+    void launchTimeAnswersForTheFirstWindow();
     void introductionTextEndsAboveTheEnterPicture_data();
     void introductionTextEndsAboveTheEnterPicture();
     void anotherApplicationActivatedLaterStaysBelow();
@@ -245,10 +246,15 @@ private slots:
     void exitPictureSlidesWindowOutAndEnds();
     void closingThroughWindowManagerEndsWithoutSlide_data();
     void closingThroughWindowManagerEndsWithoutSlide();
+    void keyboardWalk_data();
+    void keyboardWalk();
 
 private:
     XDriver& x() { return m_desktop.driver(); }
     QString outputFile(const QString& name) const;
+    // Waits until the window is the active one, and the window manager has
+    // done with the focus.
+    bool becomesActive(const ClientWindow& window);
 
     DesktopSession m_desktop{QSize(qRound(1280 * Scale.factor()), qRound(1024 * Scale.factor()))};
     const ProgramCommand m_command = CommandUnderTest();
@@ -323,17 +329,40 @@ void TestE2eMainWindow::windowAppearsAloneInAboveBand()
              qPrintable(now->describe()));
 }
 
-// Nothing of the program is active before its first window: whether it is
-// active afterwards is the placement's doing alone.
-void TestE2eMainWindow::firstWindowIsNotActivated()
+bool TestE2eMainWindow::becomesActive(const ClientWindow& window)
+{
+    // Once the window manager has done with the focus: a key typed while it
+    // still moves the focus to a new window would go elsewhere, for anyone.
+    return waitUntil(
+        [&] { return x().activeWindow() == window.id && x().syncWithWindowManager(); });
+}
+
+// Started by a launcher that follows the startup notification rules, the
+// first window is the active one, by one request of the program's that
+// answers the launch: its time is the launch's, and the window names the
+// launch. The placement asks for nothing itself.
+void TestE2eMainWindow::launchTimeAnswersForTheFirstWindow()
 {
     if (m_command.underWine)
-        QSKIP("Wine activates every newly shown window, even one shown with SWP_NOACTIVATE "
-              "(a bare Win32 program too); the placement's call is checked in "
-              "test_topmost_placement");
+        QSKIP("the startup notification is X11's; Wine shows the Windows program's windows "
+              "itself");
+    m_program.stop();
+    const unsigned long launchTime = x().serverTime();
+    const QString startupId = QStringLiteral("qelvaran-e2e-%1_TIME%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(launchTime);
+    QVERIFY(m_program.start(m_command.program, m_command.arguments,
+                            WithSetting(m_desktop.programEnvironment(),
+                                        QStringLiteral("DESKTOP_STARTUP_ID=") + startupId)));
     const std::optional<ClientWindow> start = m_walk.reach(StartWindow);
     QVERIFY(start);
-    QVERIFY2(x().activeWindow() != start->id, "showing the start window activated it");
+    QVERIFY2(becomesActive(*start), "the start window is not the active one");
+    QCOMPARE(x().textProperty(start->id, "_NET_STARTUP_ID"), startupId);
+    std::vector<ActivationRequest> requests = x().activationRequests();
+    std::erase_if(requests, [&](const ActivationRequest& r) { return r.window != start->id; });
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests.front().source, 1L);
+    QCOMPARE(requests.front().timestamp, launchTime);
 }
 
 void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture_data()
@@ -616,6 +645,181 @@ void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide()
         std::all_of(trail.begin(), trail.end(),
                     [&](const QRect& frame) { return frame.topLeft() == trail.front().topLeft(); }),
         qPrintable(DescribeTrail(trail)));
+}
+
+void TestE2eMainWindow::keyboardWalk_data()
+{
+    QTest::addColumn<QString>("press"); // the key that presses a button
+
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("Space") << QStringLiteral("space");
+}
+
+// From launch to the end with the keyboard alone, not one pointer event:
+// each new window is the active one; Tab goes round the designed controls and
+// then the picture buttons, and the focus ring shows which one it is on; the
+// key presses what it is on, as a click does; the font keys act within the
+// box's sizes; Escape leaves the credits; the exit picture slides the window
+// out and ends the program.
+void TestE2eMainWindow::keyboardWalk()
+{
+    QFETCH(QString, press);
+    const QString tab = QStringLiteral("Tab");
+    const QStringList ctrl{QStringLiteral("Control_L")};
+
+    // The picture buttons' looks without the focus, and which ones differ:
+    // each seen where nothing else shows, below the strips the list and the
+    // biography box cover (their look follows their own focus) and right of
+    // the shrink picture's strip over the enlarge picture.
+    struct Button {
+        const char* name;
+        QRect place;
+    };
+    const std::array<Button, 4> buttons{{{"enlarge", {588, 280, 96, 72}},
+                                         {"shrink", {472, 280, 116, 72}},
+                                         {"information", {64, 272, 116, 72}},
+                                         {"exit", ExitPictureInside}}};
+    std::array<QImage, 4> plain;
+    std::optional<ClientWindow> main;
+    const auto lookWithoutFocus = [&] {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            plain[i] = m_walk.grabClientArea(*main, buttons[i].place);
+    };
+    QString ringed;
+    const auto ringOn = [&](const char* expected) {
+        const bool shown = waitUntil([&] {
+            QStringList differing;
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                if (m_walk.grabClientArea(*main, buttons[i].place) != plain[i])
+                    differing.append(QLatin1String(buttons[i].name));
+            }
+            ringed = differing.join(u' ');
+            return ringed == QLatin1String(expected);
+        });
+        if (!shown)
+            qWarning("Expected the focus ring on \"%s\", it shows on \"%s\"", expected,
+                     qPrintable(ringed));
+        return shown;
+    };
+    QImage biography;
+    const auto biographyChanges = [&] {
+        return waitUntil([&] {
+            const QImage now = m_walk.grabClientArea(*main, BiographyArea);
+            const bool changed = now != biography;
+            biography = now;
+            return changed;
+        });
+    };
+    const auto reachMain = [&] {
+        main = m_walk.waitForOnlyWindow(MainWindow);
+        return main && becomesActive(*main) && m_walk.waitUntilDrawn(*main);
+    };
+
+    const std::optional<ClientWindow> start = m_walk.waitForOnlyWindow(StartWindow, StartUpTimeout);
+    QVERIFY(start);
+    QVERIFY2(becomesActive(*start), "the start window is not the active one");
+    x().pressKey(press); // its Enter button holds the focus
+    const std::optional<ClientWindow> introduction = m_walk.waitForOnlyWindow(IntroductionWindow);
+    QVERIFY(introduction);
+    QVERIFY2(becomesActive(*introduction), "the introduction window is not the active one");
+    x().pressKey(press); // its Enter picture holds the focus
+    QVERIFY2(reachMain(), "the main window did not come, active and drawn");
+
+    // Before a choice: the biography box (where the window opens), the list,
+    // then the two pictures that show.
+    lookWithoutFocus();
+    x().pressKey(tab);
+    x().pressKey(tab);
+    QVERIFY(ringOn("information"));
+    x().pressKey(tab);
+    QVERIFY(ringOn("exit"));
+    x().pressKey(tab);
+    QVERIFY(ringOn(""));
+    x().pressKey(tab);
+    x().pressKey(QStringLiteral("Down")); // in the list: the first prophet
+    QVERIFY(waitUntil([&] { return OnlyRing(m_walk.grabClientArea(*main), Adam); }));
+    QVERIFY(x().syncWithWindowManager());
+    lookWithoutFocus();
+    biography = m_walk.grabClientArea(*main, BiographyArea);
+
+    // After it, all four, from the right.
+    x().pressKey(tab);
+    QVERIFY(ringOn("enlarge"));
+    x().pressKey(press);
+    QVERIFY2(biographyChanges(), "the enlarge picture's key left the biography as it was");
+    x().pressKey(tab);
+    QVERIFY(ringOn("shrink"));
+    x().pressKey(press);
+    QVERIFY2(biographyChanges(), "the shrink picture's key left the biography as it was");
+    x().pressKey(tab);
+    QVERIFY(ringOn("information"));
+
+    // The font keys, wherever the focus is: 14.5 points now, then 18.5,
+    // 22.5, 26.5, 23.5, 20.5.
+    const std::array<std::pair<QString, QStringList>, 5> fontKeys{{
+        {QStringLiteral("equal"), ctrl + QStringList{QStringLiteral("Shift_L")}}, // Ctrl++
+        {QStringLiteral("equal"), ctrl},
+        {QStringLiteral("KP_Add"), ctrl},
+        {QStringLiteral("minus"), ctrl},
+        {QStringLiteral("KP_Subtract"), ctrl},
+    }};
+    for (const auto& [key, modifiers] : fontKeys) {
+        x().pressKey(key, modifiers);
+        QVERIFY2(biographyChanges(), qPrintable(modifiers.join(u'+') + u'+' + key));
+    }
+    // Down to the smallest size: 17.5, 14.5, 11.5, 8.5, then 6 for 5.5;
+    // once more changes nothing (seen once a later key has shown its effect).
+    for (int step = 0; step < 5; ++step) {
+        x().pressKey(QStringLiteral("minus"), ctrl);
+        QVERIFY2(biographyChanges(), qPrintable(QStringLiteral("Ctrl+Minus %1").arg(step + 1)));
+    }
+    x().pressKey(QStringLiteral("minus"), ctrl);
+    x().pressKey(tab);
+    QVERIFY(ringOn("exit"));
+    QCOMPARE(m_walk.grabClientArea(*main, BiographyArea), biography);
+    // Up to the largest: 10 to 70 in 16 steps, then 72 for 74; once more
+    // changes nothing.
+    for (int step = 0; step < 17; ++step) {
+        x().pressKey(QStringLiteral("equal"), ctrl);
+        QVERIFY2(biographyChanges(), qPrintable(QStringLiteral("Ctrl+= %1").arg(step + 1)));
+    }
+    x().pressKey(QStringLiteral("equal"), ctrl);
+    x().pressKey(QStringLiteral("ISO_Left_Tab"), {QStringLiteral("Shift_L")});
+    QVERIFY(ringOn("information"));
+    QCOMPARE(m_walk.grabClientArea(*main, BiographyArea), biography);
+
+    // The credits, left by their banner's key, then by Escape: each time a
+    // new main window, active.
+    x().pressKey(press);
+    std::optional<ClientWindow> information = m_walk.waitForOnlyWindow(InformationWindow);
+    QVERIFY(information);
+    QVERIFY2(becomesActive(*information), "the information window is not the active one");
+    x().pressKey(press); // its banner holds the focus
+    QVERIFY2(reachMain(), "the banner's key did not bring back the main window");
+    lookWithoutFocus();
+    x().pressKey(tab);
+    x().pressKey(tab);
+    QVERIFY(ringOn("information"));
+    x().pressKey(press);
+    information = m_walk.waitForOnlyWindow(InformationWindow);
+    QVERIFY(information);
+    QVERIFY2(becomesActive(*information), "the information window is not the active one");
+    x().pressKey(QStringLiteral("Escape"));
+    QVERIFY2(reachMain(), "Escape did not bring back the main window");
+
+    // Out through the exit picture.
+    lookWithoutFocus();
+    for (int step = 0; step < 3; ++step)
+        x().pressKey(tab);
+    QVERIFY(ringOn("exit"));
+    x().watchFrame(main->id);
+    x().pressKey(press);
+    QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
+             "the program still runs after the exit picture's key");
+    QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
+    const std::vector<QRect> trail = x().frameTrail(main->id);
+    const QString fault = SlideOutFault(trail, x().screenSize());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + DescribeTrail(trail)));
 }
 
 QTEST_GUILESS_MAIN(TestE2eMainWindow)

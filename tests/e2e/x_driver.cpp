@@ -281,6 +281,29 @@ WindowId XDriver::activeWindow()
     return active.empty() ? 0 : active.front();
 }
 
+std::vector<ActivationRequest> XDriver::activationRequests()
+{
+    readEvents();
+    return m_activationRequests;
+}
+
+unsigned long XDriver::serverTime()
+{
+    // A property change is answered with an event that carries the time.
+    XSelectInput(m_display, m_syncWindow, PropertyChangeMask);
+    const Atom property = atom("QELVARAN_E2E_TIME");
+    XChangeProperty(m_display, m_syncWindow, property, XA_CARDINAL, 32, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XWindowEvent(m_display, m_syncWindow, PropertyChangeMask, &event);
+    XSelectInput(m_display, m_syncWindow, NoEventMask);
+    return event.xproperty.time;
+}
+
+QString XDriver::textProperty(WindowId window, const char* property)
+{
+    return stringProperty(window, property);
+}
+
 void XDriver::click(QPoint rootPosition, unsigned button)
 {
     XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootPosition.x(), rootPosition.y(),
@@ -465,6 +488,12 @@ void XDriver::readEvents()
         if (event.type == UnmapNotify || event.type == DestroyNotify) {
             m_watchedFrames.erase(event.xany.type == UnmapNotify ? event.xunmap.window
                                                                  : event.xdestroywindow.window);
+            continue;
+        }
+        if (event.type == ClientMessage &&
+            event.xclient.message_type == atom("_NET_ACTIVE_WINDOW")) {
+            m_activationRequests.push_back({event.xclient.window, event.xclient.data.l[0],
+                                            static_cast<unsigned long>(event.xclient.data.l[1])});
             continue;
         }
         if (event.type != ConfigureNotify)

@@ -35,6 +35,14 @@ struct ClientWindow {
     QString describe() const;
 };
 
+// A request to the window manager to activate a window (_NET_ACTIVE_WINDOW),
+// as every client on the display sees it go to the root window.
+struct ActivationRequest {
+    WindowId window = 0;
+    long source = 0;             // 1 an application, 2 a pager, 0 unknown
+    unsigned long timestamp = 0; // the user's action it answers, 0 for none
+};
+
 class XDriver {
 public:
     // Returns nullptr while the display does not accept connections.
@@ -67,6 +75,12 @@ public:
     std::vector<WindowId> stackingOrder();
     // _NET_ACTIVE_WINDOW, 0 when no window is active.
     WindowId activeWindow();
+    // The activation requests sent since the driver connected, in order.
+    std::vector<ActivationRequest> activationRequests();
+    // The X server's time now, as an event of it carries it.
+    unsigned long serverTime();
+    // A text property of a window ("_NET_STARTUP_ID"), empty when not set.
+    QString textProperty(WindowId window, const char* property);
 
     // Real input: a left click (or another button) at a root position, and a
     // key given by its keysym name ("Down", "c") with modifiers held
@@ -116,6 +130,7 @@ private:
     WindowId m_syncWindow = 0;
     std::map<WindowId, WindowId> m_watchedFrames;         // frame -> client
     std::map<WindowId, std::vector<QRect>> m_frameTrails; // by client
+    std::vector<ActivationRequest> m_activationRequests;
 };
 
 } // namespace qelvaran::e2e

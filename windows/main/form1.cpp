@@ -8,9 +8,10 @@
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
-#include "shell/topmost.h"
 #include "shell/window_lifetime.h"
 #include "windows/main/slide_window.h"
+
+#include <QShortcut>
 
 namespace qelvaran {
 
@@ -44,6 +45,9 @@ Form1::Form1()
     image(Form1Image::Image4)->setAccessibleName(QStringLiteral(u"تصغير"));
     image(Form1Image::Image5)->setAccessibleName(QStringLiteral(u"معلومات"));
     image(Form1Image::Image6)->setAccessibleName(QStringLiteral(u"خروج"));
+    for (Form1Image button :
+         {Form1Image::Image3, Form1Image::Image4, Form1Image::Image5, Form1Image::Image6})
+        image(button)->setClickable(true);
 
     Text1 = new TextBox(this, ToQString(Form1Text1.Name));
     place(Text1, Form1Text1.Rectangle);
@@ -63,7 +67,16 @@ Form1::Form1()
     SetSelectionColors(*List1, SystemColor::Menu, SystemColor::Highlight);
     List1->setAccessibleName(QStringLiteral(u"قائمة الأنبياء"));
 
+    // The designed controls, then the picture buttons as an Arabic page reads:
+    // the upper row from the right (enlarge, shrink, information), then the
+    // exit picture below it, last also as the one that ends the program.
     setTabOrder(Text1, List1);
+    setTabOrder(List1, image(Form1Image::Image3));
+    setTabOrder(image(Form1Image::Image3), image(Form1Image::Image4));
+    setTabOrder(image(Form1Image::Image4), image(Form1Image::Image5));
+    setTabOrder(image(Form1Image::Image5), image(Form1Image::Image6));
+    // The window opens with the focus on the first of them.
+    Text1->setFocus();
 
     connect(List1, &ListBox::clicked, this, &Form1::list1Click);
     connect(image(Form1Image::Image3), &ImageControl::clicked, this, &Form1::image3Click);
@@ -72,11 +85,22 @@ Form1::Form1()
     connect(image(Form1Image::Image6), &ImageControl::clicked, this, &Form1::image6Click);
     Text1->setKeyPressHandler([this](std::int16_t& keyAscii) { text1KeyPress(keyAscii); });
     Text1->setMouseDownHandler([this](Qt::MouseButton button) { text1MouseDown(button); });
+
+    // The keys that enlarge and shrink text in other programs act as a click
+    // on the enlarge and shrink pictures: only while they are shown.
+    const auto clickWhenShown = [this](QKeyCombination keys, ImageControl* picture) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, picture, [picture] {
+            if (picture->isVisible())
+                picture->click();
+        });
+    };
+    clickWhenShown(Qt::CTRL | Qt::Key_Plus, image(Form1Image::Image3));
+    clickWhenShown(Qt::CTRL | Qt::Key_Equal, image(Form1Image::Image3));
+    clickWhenShown(Qt::CTRL | Qt::Key_Minus, image(Form1Image::Image4));
 }
 
 void Form1::formLoad()
 {
-    PlaceOnTopKeepingGeometry(*this);
     for (const ProphetEntry& entry : ProphetCatalogue)
         List1->addItem(ToQString(entry.Label));
 }
