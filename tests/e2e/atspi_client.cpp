@@ -95,6 +95,11 @@ QString AccessibleObject::roleName() const
     return role;
 }
 
+bool AccessibleObject::hasRole(const AccessibleRole& role) const
+{
+    return role.isNamed(roleName());
+}
+
 bool AccessibleObject::showing() const
 {
     Ref<AtspiStateSet> states(atspi_accessible_get_state_set(m_object.get()));
@@ -211,11 +216,12 @@ AccessibleObject::find(const std::function<bool(const AccessibleObject&)>& match
     return found;
 }
 
-AccessibleObject AccessibleObject::findShowing(const QString& roleName, const QString& name) const
+AccessibleObject AccessibleObject::findShowing(const AccessibleRole& role,
+                                               const QString& name) const
 {
     Settle();
     const QList<AccessibleObject> found = find([&](const AccessibleObject& object) {
-        return object.roleName() == roleName && object.name() == name && object.showing();
+        return object.hasRole(role) && object.name() == name && object.showing();
     });
     return found.value(0);
 }

@@ -11,6 +11,7 @@
 #include "content/introduction_text.h"
 #include "content/prophet_catalogue.h"
 #include "shell/content_text.h"
+#include "tests/e2e/accessible_roles.h"
 #include "tests/e2e/atspi_client.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
@@ -28,10 +29,7 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-const QString PushButton = QStringLiteral("push button");
-const QString Image = QStringLiteral("image");
 const QString Press = QStringLiteral("Press");
-const QString List = QStringLiteral("list");
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
@@ -85,7 +83,7 @@ private slots:
 
 private:
     // The first showing object with the role and the name, once it is there.
-    AccessibleObject waitForShowing(const QString& role, const QString& name,
+    AccessibleObject waitForShowing(const AccessibleRole& role, const QString& name,
                                     std::chrono::milliseconds timeout = DefaultTimeout);
     // The showing text box whose lines are these, once it shows them.
     AccessibleObject waitForText(const QStringList& lines);
@@ -159,7 +157,8 @@ void TestE2eAccessibility::cleanupTestCase()
     m_busLauncher.stop();
 }
 
-AccessibleObject TestE2eAccessibility::waitForShowing(const QString& role, const QString& name,
+AccessibleObject TestE2eAccessibility::waitForShowing(const AccessibleRole& role,
+                                                      const QString& name,
                                                       std::chrono::milliseconds timeout)
 {
     AccessibleObject found;
@@ -178,7 +177,7 @@ AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
     waitUntil([&] {
         const QList<AccessibleObject> texts =
             m_application.find([&](const AccessibleObject& object) {
-                return object.roleName() == QLatin1String("text") && object.showing() &&
+                return object.hasRole(TextRole) && object.showing() &&
                        Lines(object.text()) == lines;
             });
         found = texts.value(0);
@@ -224,7 +223,7 @@ QStringList TestE2eAccessibility::visibleMarkers() const
     // Every named picture on show but the tree is a lit flower.
     QStringList visible;
     for (const AccessibleObject& object : m_application.find([](const AccessibleObject& object) {
-             return object.roleName() == QLatin1String("image") && object.showing();
+             return object.hasRole(ImageRole) && object.showing();
          })) {
         if (object.name() != TreeName && !object.name().isEmpty())
             visible.append(object.name());
@@ -244,8 +243,10 @@ void TestE2eAccessibility::note(const AccessibleObject& object)
 void TestE2eAccessibility::walkTheWholePath()
 {
     // The start window: its Enter button.
-    const AccessibleObject startButton = waitForShowing(PushButton, EnterName, StartUpTimeout);
-    QVERIFY2(!startButton.isNull(), "no start button on the bus");
+    const AccessibleObject startButton = waitForShowing(PushButtonRole, EnterName, StartUpTimeout);
+    QVERIFY2(!startButton.isNull(),
+             qPrintable(QStringLiteral("no start button (a %1) on the bus:\n%2")
+                            .arg(PushButtonRole.describe(), m_application.outline())));
     QVERIFY(startButton.actionNames().contains(Press));
     note(startButton);
     QVERIFY(startButton.doAction(Press));
@@ -259,7 +260,7 @@ void TestE2eAccessibility::walkTheWholePath()
     const AccessibleObject introductionWindow = waitForOnlyWindow(IntroductionWindowName);
     QVERIFY2(!introductionWindow.isNull(), qPrintable(shownWindowNames()));
     note(introductionWindow);
-    const AccessibleObject enterPicture = waitForShowing(PushButton, EnterName);
+    const AccessibleObject enterPicture = waitForShowing(PushButtonRole, EnterName);
     QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
     QCOMPARE(enterPicture.actionNames(), QStringList{Press});
     note(enterPicture);
@@ -267,14 +268,14 @@ void TestE2eAccessibility::walkTheWholePath()
 
     // The main window, before any choice: the tree, the pictures that act,
     // and the enlarge and shrink pictures hidden and not offered.
-    const AccessibleObject list = waitForShowing(List, ListName);
+    const AccessibleObject list = waitForShowing(ListRole, ListName);
     QVERIFY2(!list.isNull(), "no list of prophets on the bus");
     note(list);
-    QVERIFY(m_application.findShowing(PushButton, EnterName).isNull());
+    QVERIFY(m_application.findShowing(PushButtonRole, EnterName).isNull());
     QCOMPARE(list.childCount(), int(ProphetCount));
     for (const ProphetEntry& entry : ProphetCatalogue)
         QCOMPARE(list.child(entry.Index).name(), ToQString(entry.Label));
-    const AccessibleObject tree = waitForShowing(Image, TreeName);
+    const AccessibleObject tree = waitForShowing(ImageRole, TreeName);
     QVERIFY2(!tree.isNull(), "no tree picture on the bus");
     QVERIFY(tree.actionNames().isEmpty());
     note(tree);
@@ -297,7 +298,7 @@ void TestE2eAccessibility::walkTheWholePath()
         const AccessibleObject biography = waitForText({ToQString(entry.Biography)});
         QVERIFY2(!biography.isNull(), qPrintable(QStringLiteral("row %1").arg(choice.row)));
         QVERIFY(waitUntil([&] { return visibleMarkers() == QStringList{choice.markerName}; }));
-        note(m_application.findShowing(Image, choice.markerName));
+        note(m_application.findShowing(ImageRole, choice.markerName));
     }
     const AccessibleObject biography =
         waitForText({ToQString(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
@@ -308,8 +309,8 @@ void TestE2eAccessibility::walkTheWholePath()
     // points: 13.5, 17.5 and 14.5 points read as 14, 18 and 15.
     const auto fontSize = [&] { return biography.textAttributes().value(QStringLiteral("size")); };
     QCOMPARE(fontSize(), QStringLiteral("14"));
-    const AccessibleObject enlarge = waitForShowing(PushButton, EnlargeName);
-    const AccessibleObject shrink = waitForShowing(PushButton, ShrinkName);
+    const AccessibleObject enlarge = waitForShowing(PushButtonRole, EnlargeName);
+    const AccessibleObject shrink = waitForShowing(PushButtonRole, ShrinkName);
     QVERIFY(!enlarge.isNull() && !shrink.isNull());
     note(enlarge);
     note(shrink);
@@ -319,25 +320,25 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("15"); }));
 
     // The credits and back: a fresh main window.
-    const AccessibleObject information = waitForShowing(PushButton, InformationName);
+    const AccessibleObject information = waitForShowing(PushButtonRole, InformationName);
     QVERIFY(!information.isNull());
     note(information);
     QVERIFY(information.doAction(Press));
-    const AccessibleObject banner = waitForShowing(PushButton, BannerName);
+    const AccessibleObject banner = waitForShowing(PushButtonRole, BannerName);
     QVERIFY2(!banner.isNull(), "no credit banner on the bus");
-    QVERIFY(m_application.findShowing(List, ListName).isNull());
+    QVERIFY(m_application.findShowing(ListRole, ListName).isNull());
     const AccessibleObject informationWindow = waitForOnlyWindow(InformationWindowName);
     QVERIFY2(!informationWindow.isNull(), qPrintable(shownWindowNames()));
     note(informationWindow);
     note(banner);
     QVERIFY(banner.doAction(Press));
-    const AccessibleObject freshList = waitForShowing(List, ListName);
+    const AccessibleObject freshList = waitForShowing(ListRole, ListName);
     QVERIFY2(!freshList.isNull(), "the main window did not come back");
-    QVERIFY(m_application.findShowing(PushButton, EnlargeName).isNull());
+    QVERIFY(m_application.findShowing(PushButtonRole, EnlargeName).isNull());
     QCOMPARE(visibleMarkers(), QStringList{});
 
     // Out through the exit picture: the slide, then the end.
-    const AccessibleObject exit = waitForShowing(PushButton, ExitName);
+    const AccessibleObject exit = waitForShowing(PushButtonRole, ExitName);
     QVERIFY(!exit.isNull());
     note(exit);
     // The answer may come only once the window is gone, or not at all when
