@@ -1,7 +1,7 @@
 // The artwork generator draws every committed picture file again: every file
 // it writes must be in assets/, and every picture file there must be one it
-// writes. Where the libraries that decide the bytes are the versions the
-// files were drawn with (assets/drawn-with.txt), every file must come out
+// writes. Where the libraries that decide the bytes are the upstream versions
+// the files were drawn with (assets/drawn-with.txt), every file must come out
 // byte for byte; with other versions (another Debian release) the files are
 // decoded and compared pixel by pixel within a stated tolerance
 // (picture_likeness.h), so that a change of the drawing still fails. The
@@ -33,7 +33,8 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The lines "source-package version" of a versions file, comments left out.
+// The lines "source-package upstream-version" of a versions file, comments
+// left out.
 QStringList RecordedVersions(const QString& path)
 {
     QStringList lines;
@@ -45,13 +46,14 @@ QStringList RecordedVersions(const QString& path)
     return lines;
 }
 
-// The source packages installed here, with their versions, in the same form;
-// empty with a reason when dpkg cannot tell.
+// The source packages installed here, with their upstream versions, in the
+// same form; empty with a reason when dpkg cannot tell.
 QSet<QString> InstalledVersions(QString* reason)
 {
     QProcess dpkg;
     dpkg.start(QStringLiteral("dpkg-query"),
-               {QStringLiteral("-W"), QStringLiteral("-f=${source:Package} ${source:Version}\\n")});
+               {QStringLiteral("-W"),
+                QStringLiteral("-f=${source:Package} ${source:Upstream-Version}\\n")});
     if (!dpkg.waitForFinished(60'000) || dpkg.exitStatus() != QProcess::NormalExit ||
         dpkg.exitCode() != 0) {
         *reason = QStringLiteral("dpkg-query cannot list the installed packages (%1)")
@@ -101,8 +103,9 @@ void TestArtworkReproducesAssets::initTestCase()
     }
     m_byteForByte = installed.size() > 0 && others.isEmpty();
     if (m_byteForByte) {
-        m_mode = QStringLiteral("byte for byte: the libraries are the versions the files were "
-                                "drawn with (assets/drawn-with.txt)");
+        m_mode =
+            QStringLiteral("byte for byte: the libraries are the upstream versions the files were "
+                           "drawn with (assets/drawn-with.txt)");
     } else {
         if (reason.isEmpty())
             reason = QStringLiteral("the files were drawn with %1, not installed here")
