@@ -12,6 +12,10 @@ set(QELVARAN_APP_ID "app.qelvaran.Qelvaran")
 set(QELVARAN_RELEASE_DATE "2026-12-12")
 # Who answers for the packages: the project's own address, not a person's.
 set(QELVARAN_MAINTAINER "Qelvaran developers <developers@qelvaran.app>")
+# The project's home on the web, and the developer's reverse-DNS id for
+# software centres, both under the application id's domain.
+set(QELVARAN_HOMEPAGE "https://qelvaran.app/")
+set(QELVARAN_DEVELOPER_ID "app.qelvaran")
 
 # The executable: lower case where file names are, the product name on Windows.
 set(QELVARAN_UNIX_EXECUTABLE_NAME "qelvaran")

@@ -54,12 +54,20 @@ constexpr Screen Laptop{"laptop", 2.0};
 constexpr Screen Monitor{"monitor", 1.0};
 constexpr Screen WideMonitor{"wide monitor", 1.5};
 
-// The platform's screens, side by side: the laptop first (the primary).
+// The platform's screens, side by side in their own pixels: the laptop first
+// (the primary). Each gives its scale as an X11 desktop does, by its logical
+// dots per inch over 96, from which the toolkit scales the windows on it (a
+// device pixel ratio of the platform's own, which Qt 6.4's offscreen windows
+// took from their screen, Qt 6.8's no longer do). Each is 1280 x 1024 in the
+// toolkit's pixels.
 constexpr char ScreenConfiguration[] = R"({
   "screens": [
-    {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 2.0},
-    {"name": "monitor", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 1.0},
-    {"name": "wide monitor", "x": 2560, "y": 0, "width": 1280, "height": 1024, "dpr": 1.5}
+    {"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 2048,
+     "logicalDpi": 192, "logicalBaseDpi": 96},
+    {"name": "monitor", "x": 2560, "y": 0, "width": 1280, "height": 1024,
+     "logicalDpi": 96, "logicalBaseDpi": 96},
+    {"name": "wide monitor", "x": 3840, "y": 0, "width": 1920, "height": 1536,
+     "logicalDpi": 144, "logicalBaseDpi": 96}
   ]
 })";
 

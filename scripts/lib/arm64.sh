@@ -29,10 +29,8 @@ ensure_arm64_packages() {
 # Configures and builds the program and its tests for arm64, and its Debian
 # package into $arm64_build_dir/package: build_arm64_program [cmake options...]
 build_arm64_program() {
-  local generator=()
-  [ -f "$arm64_build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S "$repo_root" -B "$arm64_build_dir" "${generator[@]}" --log-level=NOTICE \
-    --toolchain "$repo_root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release "$@"
+  configure "$arm64_build_dir" --toolchain "$repo_root/cmake/aarch64-linux-gnu.cmake" \
+    -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$arm64_build_dir" --parallel "$(nproc)"
   rm -f "$arm64_build_dir"/package/*.deb
   cpack --config "$arm64_build_dir/CPackConfig.cmake" -B "$arm64_build_dir/package" >/dev/null
@@ -40,20 +38,15 @@ build_arm64_program() {
 }
 
 # Runs the arm64 build's tests, under emulation and side by side (the package
-# checks among them; the end-to-end tests are this machine's build's):
-#   test_arm64_program [ctest options...]
+# checks among them): test_arm64_program [ctest options...]
 test_arm64_program() {
-  ctest --test-dir "$arm64_build_dir" --output-on-failure --parallel "$(nproc)" "$@"
+  ctest --test-dir "$arm64_build_dir" --output-on-failure --parallel "$(nproc)" -LE e2e "$@"
 }
 
-# Walks the arm64 program with the end-to-end test of this machine's build in
-# HOST_BUILD_DIR (configured already): walk_arm64_program HOST_BUILD_DIR [ctest options...]
+# Walks the arm64 program with the end-to-end test of this machine's build,
+# which the build was configured with: walk_arm64_program [ctest options...]
 walk_arm64_program() {
-  local host_build_dir=$1
-  shift
-  configure "$host_build_dir" -DQELVARAN_ARM64_BUILD_DIR="$arm64_build_dir"
-  cmake --build "$host_build_dir" --parallel "$(nproc)" --target test_e2e_main_window
-  ctest --test-dir "$host_build_dir" --output-on-failure -L arm64 "$@"
+  ctest --test-dir "$arm64_build_dir" --output-on-failure -L e2e "$@"
 }
 
 # Runs a part of the stage and notes its time: arm64_timed NAME command...
@@ -65,16 +58,18 @@ arm64_timed() {
   arm64_times+=("$name $((SECONDS - start)) s")
 }
 
-# The whole stage, each part's time said at the end:
+# The whole stage, each part's time said at the end, the walk by the
+# end-to-end test of this machine's build in HOST_BUILD_DIR (built already):
 #   arm64_stage HOST_BUILD_DIR [ctest options...]
 arm64_stage() {
   local host_build_dir=$1 summary
   shift
   arm64_times=()
   arm64_timed packages ensure_arm64_packages
-  arm64_timed "build and package" build_arm64_program -DQELVARAN_WARNINGS_AS_ERRORS=ON
+  arm64_timed "build and package" build_arm64_program -DQELVARAN_WARNINGS_AS_ERRORS=ON \
+    -DQELVARAN_HOST_TESTS_DIR="$host_build_dir/tests"
   arm64_timed tests test_arm64_program "$@"
-  arm64_timed walk walk_arm64_program "$host_build_dir" "$@"
+  arm64_timed walk walk_arm64_program "$@"
   summary=$(printf '%s, ' "${arm64_times[@]}")
   say "arm64 stage: ${summary%, }"
   ls -l "$arm64_build_dir"/package/*_arm64.deb >&2

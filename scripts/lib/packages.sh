@@ -1,7 +1,9 @@
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
-# third; scripts/windows and the toolkit script take theirs from here too, and
-# the arm64 stage (scripts/lib/arm64.sh) the last.
+# Windows and Wine lists; scripts/windows and the toolkit script take theirs
+# from here too, the arm64 stage (scripts/lib/arm64.sh) its own, and the
+# Debian stage (scripts/lib/debian_stage.sh) the last, while the root it makes
+# gets the first two.
 
 # Building and running the program.
 run_packages=(
@@ -54,4 +56,9 @@ arm64_packages=(
   cmake ninja-build dpkg-dev pkg-config qt6-base-dev-tools
   g++-aarch64-linux-gnu qemu-user-static
   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64
+)
+
+# Making a fresh root of another Debian release for the Debian stage.
+debian_root_packages=(
+  mmdebstrap
 )

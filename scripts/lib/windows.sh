@@ -21,17 +21,16 @@ windows_toolkit_or_build() {
   echo "$prefix"
 }
 
+# Builds the program and its packages into $windows_build_dir, with the
+# packages of windows_packages installed (the callers install them):
 # build_windows_program TOOLKIT [cmake options...]
 build_windows_program() {
   local toolkit=$1
   shift
-  ensure_packages "${windows_packages[@]}"
-  local generator=()
-  [ -f "$windows_build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
   # The toolchain file of this checkout, whichever checkout built the toolkit.
-  "$toolkit/bin/qt-cmake" -S "$repo_root" -B "$windows_build_dir" "${generator[@]}" \
+  configure_with "$toolkit/bin/qt-cmake" "$windows_build_dir" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF --log-level=NOTICE "$@"
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }

@@ -3,8 +3,6 @@
 
 #include "tests/e2e/atspi_client.h"
 
-#include "tests/e2e/role_names.h"
-
 namespace qelvaran::e2e {
 
 namespace {
@@ -103,6 +101,11 @@ QString AccessibleObject::roleName() const
     const QString role = Take(atspi_accessible_get_role_name(m_object.get(), &error));
     Describe(error);
     return role;
+}
+
+bool AccessibleObject::hasRole(const AccessibleRole& role) const
+{
+    return role.isNamed(roleName());
 }
 
 bool AccessibleObject::showing() const
@@ -221,11 +224,12 @@ AccessibleObject::find(const std::function<bool(const AccessibleObject&)>& match
     return found;
 }
 
-AccessibleObject AccessibleObject::findShowing(const QString& roleName, const QString& name) const
+AccessibleObject AccessibleObject::findShowing(const AccessibleRole& role,
+                                               const QString& name) const
 {
     Settle();
     const QList<AccessibleObject> found = find([&](const AccessibleObject& object) {
-        return SameRole(object.roleName(), roleName) && object.name() == name && object.showing();
+        return object.hasRole(role) && object.name() == name && object.showing();
     });
     return found.value(0);
 }

@@ -4,6 +4,8 @@
 // every answer is the program's answer at that moment.
 #pragma once
 
+#include "tests/e2e/accessible_roles.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -26,8 +28,10 @@ public:
     QString name() const;
     QString description() const;
     // The role as the bus names it: "push button", "image", "list item"
-    // (role_names.h tells the forms of other releases).
+    // (accessible_roles.h tells the forms of other releases).
     QString roleName() const;
+    // Whether the bus names the role by one of the role's names.
+    bool hasRole(const AccessibleRole& role) const;
     // Visible and on the screen, as a screen reader decides what to offer.
     bool showing() const;
     bool enabled() const;
@@ -45,7 +49,7 @@ public:
     // This object and everything below it, depth first, that matches.
     QList<AccessibleObject> find(const std::function<bool(const AccessibleObject&)>& matches) const;
     // The first showing object below this one with the role and the name.
-    AccessibleObject findShowing(const QString& roleName, const QString& name) const;
+    AccessibleObject findShowing(const AccessibleRole& role, const QString& name) const;
     // A readable outline of the tree below, one object per line.
     QString outline(int depth = 0) const;
 

@@ -12,11 +12,11 @@
 #include "content/introduction_text.h"
 #include "content/prophet_catalogue.h"
 #include "shell/content_text.h"
+#include "tests/e2e/accessible_roles.h"
 #include "tests/e2e/atspi_client.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_session.h"
 #include "tests/e2e/program_facts.h"
-#include "tests/e2e/role_names.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
@@ -32,13 +32,8 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-const QString PushButton = QStringLiteral("push button");
-const QString Image = QStringLiteral("image");
 const QString Press = QStringLiteral("Press");
 const QString SetFocus = QStringLiteral("SetFocus");
-const QString List = QStringLiteral("list");
-const QString ListItem = QStringLiteral("list item");
-const QString Text = QStringLiteral("text");
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
@@ -94,7 +89,7 @@ private slots:
 
 private:
     // The first showing object with the role and the name, once it is there.
-    AccessibleObject waitForShowing(const QString& role, const QString& name,
+    AccessibleObject waitForShowing(const AccessibleRole& role, const QString& name,
                                     std::chrono::milliseconds timeout = DefaultTimeout);
     // The showing text box whose lines are these, once it shows them.
     AccessibleObject waitForText(const QStringList& lines);
@@ -178,7 +173,8 @@ void TestE2eAccessibility::cleanupTestCase()
     m_busLauncher.stop();
 }
 
-AccessibleObject TestE2eAccessibility::waitForShowing(const QString& role, const QString& name,
+AccessibleObject TestE2eAccessibility::waitForShowing(const AccessibleRole& role,
+                                                      const QString& name,
                                                       std::chrono::milliseconds timeout)
 {
     AccessibleObject found;
@@ -197,7 +193,7 @@ AccessibleObject TestE2eAccessibility::waitForText(const QStringList& lines)
     waitUntil([&] {
         const QList<AccessibleObject> texts =
             m_application.find([&](const AccessibleObject& object) {
-                return object.roleName() == Text && object.showing() &&
+                return object.hasRole(TextRole) && object.showing() &&
                        Lines(object.text()) == lines;
             });
         found = texts.value(0);
@@ -243,7 +239,7 @@ QStringList TestE2eAccessibility::visibleMarkers() const
     // Every named picture on show but the tree is a lit flower.
     QStringList visible;
     for (const AccessibleObject& object : m_application.find([](const AccessibleObject& object) {
-             return object.roleName() == QLatin1String("image") && object.showing();
+             return object.hasRole(ImageRole) && object.showing();
          })) {
         if (object.name() != TreeName && !object.name().isEmpty())
             visible.append(object.name());
@@ -263,8 +259,10 @@ void TestE2eAccessibility::note(const AccessibleObject& object)
 void TestE2eAccessibility::walkTheWholePath()
 {
     // The start window: its Enter button.
-    const AccessibleObject startButton = waitForShowing(PushButton, EnterName, StartUpTimeout);
-    QVERIFY2(!startButton.isNull(), "no start button on the bus");
+    const AccessibleObject startButton = waitForShowing(PushButtonRole, EnterName, StartUpTimeout);
+    QVERIFY2(!startButton.isNull(),
+             qPrintable(QStringLiteral("no start button (a %1) on the bus:\n%2")
+                            .arg(PushButtonRole.describe(), m_application.outline())));
     QVERIFY(startButton.actionNames().contains(Press));
     note(startButton);
     QVERIFY(startButton.doAction(Press));
@@ -280,7 +278,7 @@ void TestE2eAccessibility::walkTheWholePath()
     note(introductionWindow);
     // The text reads with the window as it opens, as its description.
     QCOMPARE(Lines(introductionWindow.description()), IntroductionLinesAsText());
-    const AccessibleObject enterPicture = waitForShowing(PushButton, EnterName);
+    const AccessibleObject enterPicture = waitForShowing(PushButtonRole, EnterName);
     QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
     QCOMPARE(enterPicture.actionNames(), (QStringList{Press, SetFocus}));
     note(enterPicture);
@@ -288,14 +286,14 @@ void TestE2eAccessibility::walkTheWholePath()
 
     // The main window, before any choice: the tree, the pictures that act,
     // and the enlarge and shrink pictures hidden and not offered.
-    const AccessibleObject list = waitForShowing(List, ListName);
+    const AccessibleObject list = waitForShowing(ListRole, ListName);
     QVERIFY2(!list.isNull(), "no list of prophets on the bus");
     note(list);
-    QVERIFY(m_application.findShowing(PushButton, EnterName).isNull());
+    QVERIFY(m_application.findShowing(PushButtonRole, EnterName).isNull());
     QCOMPARE(list.childCount(), int(ProphetCount));
     for (const ProphetEntry& entry : ProphetCatalogue)
         QCOMPARE(list.child(entry.Index).name(), ToQString(entry.Label));
-    const AccessibleObject tree = waitForShowing(Image, TreeName);
+    const AccessibleObject tree = waitForShowing(ImageRole, TreeName);
     QVERIFY2(!tree.isNull(), "no tree picture on the bus");
     QVERIFY(tree.actionNames().isEmpty());
     note(tree);
@@ -318,7 +316,7 @@ void TestE2eAccessibility::walkTheWholePath()
         const AccessibleObject biography = waitForText({ToQString(entry.Biography)});
         QVERIFY2(!biography.isNull(), qPrintable(QStringLiteral("row %1").arg(choice.row)));
         QVERIFY(waitUntil([&] { return visibleMarkers() == QStringList{choice.markerName}; }));
-        note(m_application.findShowing(Image, choice.markerName));
+        note(m_application.findShowing(ImageRole, choice.markerName));
     }
     const AccessibleObject biography =
         waitForText({ToQString(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
@@ -329,8 +327,8 @@ void TestE2eAccessibility::walkTheWholePath()
     // points: 13.5, 17.5 and 14.5 points read as 14, 18 and 15.
     const auto fontSize = [&] { return biography.textAttributes().value(QStringLiteral("size")); };
     QCOMPARE(fontSize(), QStringLiteral("14"));
-    const AccessibleObject enlarge = waitForShowing(PushButton, EnlargeName);
-    const AccessibleObject shrink = waitForShowing(PushButton, ShrinkName);
+    const AccessibleObject enlarge = waitForShowing(PushButtonRole, EnlargeName);
+    const AccessibleObject shrink = waitForShowing(PushButtonRole, ShrinkName);
     QVERIFY(!enlarge.isNull() && !shrink.isNull());
     note(enlarge);
     note(shrink);
@@ -340,25 +338,25 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("15"); }));
 
     // The credits and back: a fresh main window.
-    const AccessibleObject information = waitForShowing(PushButton, InformationName);
+    const AccessibleObject information = waitForShowing(PushButtonRole, InformationName);
     QVERIFY(!information.isNull());
     note(information);
     QVERIFY(information.doAction(Press));
-    const AccessibleObject banner = waitForShowing(PushButton, BannerName);
+    const AccessibleObject banner = waitForShowing(PushButtonRole, BannerName);
     QVERIFY2(!banner.isNull(), "no credit banner on the bus");
-    QVERIFY(m_application.findShowing(List, ListName).isNull());
+    QVERIFY(m_application.findShowing(ListRole, ListName).isNull());
     const AccessibleObject informationWindow = waitForOnlyWindow(InformationWindowName);
     QVERIFY2(!informationWindow.isNull(), qPrintable(shownWindowNames()));
     note(informationWindow);
     note(banner);
     QVERIFY(banner.doAction(Press));
-    const AccessibleObject freshList = waitForShowing(List, ListName);
+    const AccessibleObject freshList = waitForShowing(ListRole, ListName);
     QVERIFY2(!freshList.isNull(), "the main window did not come back");
-    QVERIFY(m_application.findShowing(PushButton, EnlargeName).isNull());
+    QVERIFY(m_application.findShowing(PushButtonRole, EnlargeName).isNull());
     QCOMPARE(visibleMarkers(), QStringList{});
 
     // Out through the exit picture: the slide, then the end.
-    const AccessibleObject exit = waitForShowing(PushButton, ExitName);
+    const AccessibleObject exit = waitForShowing(PushButtonRole, ExitName);
     QVERIFY(!exit.isNull());
     note(exit);
     // The answer may come only once the window is gone, or not at all when
@@ -385,33 +383,33 @@ void TestE2eAccessibility::keyboardWalkAsHeard()
     const Window information{InformationWindowName, &InformationWindow};
     struct Step {
         QString keys; // keysyms, "+" between a modifier and its key
-        QString role;
+        const AccessibleRole* role;
         QString name;
         const Window* window; // the window the focus is in
     };
     const QString adam = ToQString(ProphetCatalogue.at(0).Label);
     const QList<Step> steps{
-        {{}, PushButton, EnterName, &start},
-        {QStringLiteral("Return"), PushButton, EnterName, &introduction},
-        {QStringLiteral("Return"), Text, BiographyName, &main},
-        {QStringLiteral("Tab"), List, ListName, &main},
-        {QStringLiteral("Down"), ListItem, adam, &main},
-        {QStringLiteral("Tab"), PushButton, EnlargeName, &main},
-        {QStringLiteral("Tab"), PushButton, ShrinkName, &main},
-        {QStringLiteral("Tab"), PushButton, InformationName, &main},
-        {QStringLiteral("Tab"), PushButton, ExitName, &main},
-        {QStringLiteral("Tab"), Text, BiographyName, &main},
-        {QStringLiteral("Shift_L+ISO_Left_Tab"), PushButton, ExitName, &main},
-        {QStringLiteral("Shift_L+ISO_Left_Tab"), PushButton, InformationName, &main},
-        {QStringLiteral("space"), PushButton, BannerName, &information},
-        {QStringLiteral("Escape"), Text, BiographyName, &main},
-        {QStringLiteral("Tab"), List, ListName, &main},
-        {QStringLiteral("Tab"), PushButton, InformationName, &main},
-        {QStringLiteral("Return"), PushButton, BannerName, &information},
-        {QStringLiteral("Return"), Text, BiographyName, &main},
-        {QStringLiteral("Tab"), List, ListName, &main},
-        {QStringLiteral("Tab"), PushButton, InformationName, &main},
-        {QStringLiteral("Tab"), PushButton, ExitName, &main},
+        {{}, &PushButtonRole, EnterName, &start},
+        {QStringLiteral("Return"), &PushButtonRole, EnterName, &introduction},
+        {QStringLiteral("Return"), &TextRole, BiographyName, &main},
+        {QStringLiteral("Tab"), &ListRole, ListName, &main},
+        {QStringLiteral("Down"), &ListItemRole, adam, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, EnlargeName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, ShrinkName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, InformationName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, ExitName, &main},
+        {QStringLiteral("Tab"), &TextRole, BiographyName, &main},
+        {QStringLiteral("Shift_L+ISO_Left_Tab"), &PushButtonRole, ExitName, &main},
+        {QStringLiteral("Shift_L+ISO_Left_Tab"), &PushButtonRole, InformationName, &main},
+        {QStringLiteral("space"), &PushButtonRole, BannerName, &information},
+        {QStringLiteral("Escape"), &TextRole, BiographyName, &main},
+        {QStringLiteral("Tab"), &ListRole, ListName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, InformationName, &main},
+        {QStringLiteral("Return"), &PushButtonRole, BannerName, &information},
+        {QStringLiteral("Return"), &TextRole, BiographyName, &main},
+        {QStringLiteral("Tab"), &ListRole, ListName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, InformationName, &main},
+        {QStringLiteral("Tab"), &PushButtonRole, ExitName, &main},
     };
 
     XDriver& x = m_desktop.driver();
@@ -434,8 +432,7 @@ void TestE2eAccessibility::keyboardWalkAsHeard()
         bool reached = waitUntil([&] {
             focus = m_heard->focused();
             window = m_heard->activeWindow();
-            return SameRole(focus.role, step.role) && focus.name == step.name &&
-                   window == activated;
+            return step.role->isNamed(focus.role) && focus.name == step.name && window == activated;
         });
         // A key typed while the window manager still gives a new window the
         // focus would go elsewhere, for anyone: the next step waits until the
@@ -452,7 +449,7 @@ void TestE2eAccessibility::keyboardWalkAsHeard()
                      focus.name,
                      window.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(window)));
         QVERIFY2(reached, qPrintable(QStringLiteral("expected %1 \"%2\"%3; heard:\n")
-                                         .arg(step.role, step.name,
+                                         .arg(step.role->describe(), step.name,
                                               activated.isEmpty()
                                                   ? QString()
                                                   : QStringLiteral(" in \"%1\"").arg(activated)) +

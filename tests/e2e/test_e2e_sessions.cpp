@@ -83,6 +83,34 @@ bool ShownAt(const QRect& drawn, const QRect& expected)
            drawn.height() >= expected.height() - DarkRows;
 }
 
+// True when a window of the designed width fills the whole output, its
+// client area from the top left: drawn everywhere, nothing but one background
+// colour right of the designed width and, where it is wider than the window
+// before it, something drawn right of that one's width, so that the window
+// before, still on show, is never taken for it. A window of its own size
+// clips its pictures; over the output they show whole: below the designed
+// height (the tree), and a few columns past the designed width (the banner's
+// last column), which the widths leave room for.
+bool FillsOutput(const QImage& output, int designedWidth, int widthBefore)
+{
+    constexpr int PictureOverhang = 8;
+    if (Drawn(output) != output.rect())
+        return false;
+    const QRgb background = output.pixel(output.width() - 1, output.height() - 1);
+    bool beyondBefore = false;
+    for (int y = 0; y < output.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(output.constScanLine(y));
+        for (int x = 0; x < output.width(); ++x) {
+            if (line[x] == background)
+                continue;
+            if (x >= designedWidth + PictureOverhang)
+                return false;
+            beyondBefore = beyondBefore || x >= widthBefore + PictureOverhang;
+        }
+    }
+    return beyondBefore || designedWidth <= widthBefore;
+}
+
 } // namespace
 
 class TestE2eSessions : public QObject {
@@ -246,35 +274,54 @@ void TestE2eSessions::nativeWaylandWayToExit()
     const QString log = m_scratch.filePath(QStringLiteral("native-wayland.log"));
     ChildProcess program;
     QVERIFY(program.start(QStringLiteral(QELVARAN_PROGRAM), {}, weston.programEnvironment(), log));
+    int widthBefore = 0;
     for (const NativeStep& step : NativeWay()) {
-        // The kiosk shell centres each window on the output.
-        const QPoint place((WestonSession::NestedOutputSize.width() - step.size.width()) / 2,
-                           (WestonSession::NestedOutputSize.height() - step.size.height()) / 2);
-        const QRect expected(place, step.size);
+        // The kiosk shell gives every window the whole output. Qt 6.4 keeps a
+        // window's fixed size, and the shell centres it on the output; Qt 6.8
+        // takes the output's size, and the window's client area fills it from
+        // the top left.
+        const QPoint centred((WestonSession::NestedOutputSize.width() - step.size.width()) / 2,
+                             (WestonSession::NestedOutputSize.height() - step.size.height()) / 2);
+        const QRect expected(centred, step.size);
+        QPoint place;
         QRect drawn;
         const bool shown = waitUntil(
             [&] {
                 desktop.driver().movePointer(away);
-                drawn =
-                    Drawn(desktop.driver().grab(QRect(output, WestonSession::NestedOutputSize)));
-                return ShownAt(drawn, expected);
+                const QImage screen =
+                    desktop.driver().grab(QRect(output, WestonSession::NestedOutputSize));
+                drawn = Drawn(screen);
+                if (ShownAt(drawn, expected)) {
+                    place = centred;
+                    return true;
+                }
+                if (FillsOutput(screen, step.size.width(), widthBefore)) {
+                    place = QPoint(0, 0);
+                    return true;
+                }
+                return false;
             },
             StartUpTimeout);
         if (!shown) {
             SaveScreen(desktop.driver(), QStringLiteral("e2e-sessions-failure"));
-            QFAIL(qPrintable(QStringLiteral("the %1 did not show at %2,%3 %4x%5 (drawn: %6,%7 "
-                                            "%8x%9; %10); its output: %11")
-                                 .arg(QLatin1String(step.name))
-                                 .arg(expected.x())
-                                 .arg(expected.y())
-                                 .arg(expected.width())
-                                 .arg(expected.height())
-                                 .arg(drawn.x())
-                                 .arg(drawn.y())
-                                 .arg(drawn.width())
-                                 .arg(drawn.height())
-                                 .arg(program.howItEnded(), program.output())));
+            QFAIL(
+                qPrintable(QStringLiteral("the %1 did not show at %2,%3 %4x%5, nor over the whole "
+                                          "output from its top left (drawn: %6,%7 %8x%9; %10); "
+                                          "its output: %11")
+                               .arg(QLatin1String(step.name))
+                               .arg(expected.x())
+                               .arg(expected.y())
+                               .arg(expected.width())
+                               .arg(expected.height())
+                               .arg(drawn.x())
+                               .arg(drawn.y())
+                               .arg(drawn.width())
+                               .arg(drawn.height())
+                               .arg(program.howItEnded(), program.output())));
         }
+        qInfo("The %s shows %s", step.name,
+              place == centred ? "centred at its own size" : "over the whole output");
+        widthBefore = step.size.width();
         desktop.driver().click(output + place + step.click);
     }
     QElapsedTimer clock;

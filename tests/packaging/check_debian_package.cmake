@@ -70,13 +70,14 @@ if(NOT architecture_of_${machine} STREQUAL architecture)
                       "(${architecture_of_${machine}}), the package for ${architecture}")
 endif()
 
-# Every dependency by name, without its version.
+# Every dependency by name, without its version. A library renamed for the
+# 64-bit time transition (Debian 13: libqt6core6t64) counts under either name.
 run(depends dpkg-deb --field ${deb} Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REPLACE ", " ";" names "${names}")
 foreach(name libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6
              qt6-qpa-plugins fonts-sil-lateef fonts-noto-core fonts-noto-ui-core)
-  if(NOT name IN_LIST names)
+  if(NOT name IN_LIST names AND NOT (name MATCHES "^lib" AND "${name}t64" IN_LIST names))
     message(FATAL_ERROR "Depends lacks ${name}: ${depends}")
   endif()
 endforeach()
