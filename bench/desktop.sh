@@ -1,92 +1,197 @@
 #!/usr/bin/env bash
-# Start-up time and peak resident memory on a real X server (a private Xvfb
-# display with the openbox window manager), against the floor program.
+# Start-up and peak resident memory on a real X server (a private Xvfb display
+# with the openbox window manager), against the floor program.
 #
-# usage: bench/desktop.sh [build folder] [runs]   (a build with -DQELVARAN_BUILD_BENCH=ON)
-#   The display is the first number no other server holds; Xvfb picks it.
-#   QELVARAN_BENCH_SCALE=2 measures a high-density screen: 2560x2048 with the
-#   toolkit's scale factor at 2, for the floor and the program alike.
+# usage: bench/desktop.sh [build folder] [pairs]   (a build with -DQELVARAN_BUILD_BENCH=ON)
+#
+# Start-up: the floor and the program are launched alternately, `pairs` times
+# each (21 unless given) after 3 warm-up launches each, and each launch is
+# timed from the shell from start to exit, which comes right after the first
+# window's first paint has been flushed. Then one launch of each under
+# callgrind on the same display counts its instructions. Both figures come
+# from the same run, so that time the processor spends and time the launch
+# waits (the window manager, the X server) are seen side by side.
+#
+# This is done at each screen scale of QELVARAN_BENCH_SCALES ("1 2" unless
+# set: 2 is a 2560x2048 screen with the toolkit's scale factor at 2, for the
+# floor and the program alike), each with the design face installed and
+# hidden from fontconfig (tests/fontconfig/without-lateef.conf, where the
+# program's built-in copy serves); QELVARAN_BENCH_FACES="installed" or
+# "hidden" keeps one. QELVARAN_BENCH_INSTRUCTIONS=0 skips callgrind.
+#
+# Memory: the peak resident memory of the floor and of the whole path
+# (bench_path), median of 5, at each scale with the face installed.
+#
+# Needs Xvfb, openbox, xprop (x11-utils) and valgrind. The display is the
+# first number no other server holds; Xvfb picks it.
 set -euo pipefail
 
 build=${1:-build}
-runs=${2:-40}
+pairs=${2:-21}
 floor="$build/bench/bench_floor"
 startup="$build/bench/bench_startup"
 path="$build/bench/bench_path"
 for program in "$floor" "$startup" "$path"; do
   [ -x "$program" ] || { echo "no $program: configure with -DQELVARAN_BUILD_BENCH=ON and build" >&2; exit 1; }
 done
+without_face="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/fontconfig/without-lateef.conf"
+scales=${QELVARAN_BENCH_SCALES:-1 2}
+faces=${QELVARAN_BENCH_FACES:-installed hidden}
+instructions=${QELVARAN_BENCH_INSTRUCTIONS:-1}
 
 work=$(mktemp -d)
-pids=()
-finish() {
+: >"$work/memory"
+server=
+window_manager=
+stop_display() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  for pid in $window_manager $server; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  server= window_manager=
 }
-trap finish EXIT
+trap 'stop_display; rm -rf "$work"' EXIT
 
-scale=${QELVARAN_BENCH_SCALE:-1}
-# With -displayfd the server binds the first free display number and, once it
-# accepts connections, writes that number and a line break to the descriptor.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-number=
-for _ in $(seq 200); do
-  read -r number <"$work/display" && break
-  kill -0 "${pids[0]}" 2>/dev/null || break
-  sleep 0.05
-done
-[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$number"
-DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work QT_SCALE_FACTOR=$scale
-unset QT_QPA_PLATFORMTHEME || true
+# Polls until a condition holds, every 50 ms for at most 10 s.
+poll() {
+  local _
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
-# Wall time of one run in microseconds.
-run_time() {
+# The number Xvfb writes to its descriptor once it accepts connections.
+display_number_written() { read -r number <"$work/display" && [[ $number =~ ^[0-9]+$ ]]; }
+
+# An EWMH window manager is there once the root names a check window that
+# names itself in the same property (a stale property of one that has gone
+# does not).
+window_manager_running() {
+  local check self
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+  [ -n "$check" ] || return 1
+  self=$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+  [ "$self" = "$check" ]
+}
+
+# Starts Xvfb with a screen for the scale, and openbox on it.
+start_display() {
+  local scale=$1 number=
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  server=$!
+  poll display_number_written || {
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  }
+  read -r number <"$work/display"
+  export DISPLAY=":$number"
+  openbox >"$work/openbox.log" 2>&1 &
+  window_manager=$!
+  poll window_manager_running || {
+    echo "openbox did not start on $DISPLAY:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+  }
+}
+
+# Wall time of one launch in microseconds.
+launch_time() {
   local start=${EPOCHREALTIME/./}
   "$1" >/dev/null 2>&1
   echo $((${EPOCHREALTIME/./} - start))
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Instructions of one launch, all threads, from start to exit.
+launch_instructions() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$1" >/dev/null 2>&1
+  sed -n 's/^totals: *//p' "$work/callgrind.out"
+}
 
-# Warm the caches (fonts, shared libraries) before measuring.
-for _ in 1 2 3; do run_time "$floor" >/dev/null; run_time "$startup" >/dev/null; done
+# The median, the lowest and the highest of numbers, one a line.
+summary() { sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'; }
 
-# Alternately, the order swapped every round, so that drifts of the machine
-# weigh on both alike.
-: >"$work/floor" ; : >"$work/startup"
-for round in $(seq "$runs"); do
-  if ((round % 2)); then
-    run_time "$floor" >>"$work/floor"; run_time "$startup" >>"$work/startup"
-  else
-    run_time "$startup" >>"$work/startup"; run_time "$floor" >>"$work/floor"
-  fi
+load_average() { cut -d ' ' -f 1-3 /proc/loadavg; }
+
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORMTHEME FONTCONFIG_FILE || true
+
+echo "start-up to the first window: $pairs launches each of the floor and the program, alternately"
+echo "load average at the start: $(load_average)"
+printf '%-5s %-9s | %-24s %-24s %-26s | %-9s %-9s %s\n' scale face \
+  "floor ms (range)" "program ms (range)" "ratio (pairs' range)" \
+  "floor Ir" "prog. Ir" ratio
+
+for scale in $scales; do
+  start_display "$scale"
+  export QT_SCALE_FACTOR=$scale
+  for face in $faces; do
+    case $face in
+    installed) unset FONTCONFIG_FILE || true ;;
+    hidden) export FONTCONFIG_FILE=$without_face ;;
+    *) echo "unknown face setting: $face (installed or hidden)" >&2; exit 1 ;;
+    esac
+    # Warm the caches (fonts, shared libraries) before measuring.
+    for _ in 1 2 3; do launch_time "$floor" >/dev/null; launch_time "$startup" >/dev/null; done
+    # Alternately, the order swapped every pair, so that drifts of the
+    # machine weigh on both alike.
+    : >"$work/floor"; : >"$work/program"; : >"$work/ratios"
+    for pair in $(seq "$pairs"); do
+      if ((pair % 2)); then
+        floor_time=$(launch_time "$floor"); program_time=$(launch_time "$startup")
+      else
+        program_time=$(launch_time "$startup"); floor_time=$(launch_time "$floor")
+      fi
+      echo "$floor_time" >>"$work/floor"
+      echo "$program_time" >>"$work/program"
+      awk -v f="$floor_time" -v p="$program_time" 'BEGIN { print p / f }' >>"$work/ratios"
+    done
+    read -r floor_median floor_low floor_high < <(summary <"$work/floor")
+    read -r program_median program_low program_high < <(summary <"$work/program")
+    read -r _ ratio_low ratio_high < <(summary <"$work/ratios")
+    if [ "$instructions" = 1 ]; then
+      floor_instructions=$(launch_instructions "$floor")
+      program_instructions=$(launch_instructions "$startup")
+    else
+      floor_instructions=0 program_instructions=0
+    fi
+    awk -v scale="$scale" -v face="$face" \
+      -v fm="$floor_median" -v fl="$floor_low" -v fh="$floor_high" \
+      -v pm="$program_median" -v pl="$program_low" -v ph="$program_high" \
+      -v rl="$ratio_low" -v rh="$ratio_high" \
+      -v fi="$floor_instructions" -v pi="$program_instructions" 'BEGIN {
+        printf "%-5s %-9s | %6.1f (%5.1f-%5.1f)     %6.1f (%5.1f-%5.1f)     %5.3f (%5.3f-%5.3f)        | ",
+          scale, face, fm / 1000, fl / 1000, fh / 1000, pm / 1000, pl / 1000, ph / 1000, pm / fm, rl, rh
+        if (fi > 0)
+          printf "%7.2f M %7.2f M %5.3f\n", fi / 1e6, pi / 1e6, pi / fi
+        else
+          printf "(not counted)\n"
+      }'
+  done
+  unset FONTCONFIG_FILE || true
+
+  # Peak resident memory, in KiB, of the floor and of the whole path.
+  peak() { /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n 1; }
+  : >"$work/floor_rss"; : >"$work/path_rss"
+  for _ in 1 2 3 4 5; do
+    peak "$floor" >>"$work/floor_rss"
+    peak "$path" >>"$work/path_rss"
+  done
+  read -r floor_rss _ _ < <(summary <"$work/floor_rss")
+  read -r path_rss _ _ < <(summary <"$work/path_rss")
+  awk -v scale="$scale" -v f="$floor_rss" -v p="$path_rss" 'BEGIN {
+    printf "%-5s | %8d KiB   %8d KiB   %6.2f MiB\n", scale, f, p, (p - f) / 1024 }' >>"$work/memory"
+  unset QT_SCALE_FACTOR
+  stop_display
 done
-floor_median=$(median <"$work/floor")
-startup_median=$(median <"$work/startup")
-echo "start-up to the first paint, $runs runs each on $display at scale $scale with openbox:"
-printf '  floor   median %8.1f ms\n' "$(echo "$floor_median / 1000" | bc -l)"
-printf '  program median %8.1f ms\n' "$(echo "$startup_median / 1000" | bc -l)"
-printf '  ratio %.3f (target at most 1.10)\n' "$(echo "$startup_median / $floor_median" | bc -l)"
-
-# Peak resident memory, in KiB, of the floor and of the whole path.
-peak() { /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n 1; }
-: >"$work/floor_rss" ; : >"$work/path_rss"
-for _ in 1 2 3 4 5; do
-  peak "$floor" >>"$work/floor_rss"
-  peak "$path" >>"$work/path_rss"
-done
-floor_rss=$(median <"$work/floor_rss")
-path_rss=$(median <"$work/path_rss")
-echo "peak resident memory, median of 5:"
-echo "  floor            $floor_rss KiB"
-echo "  the whole path   $path_rss KiB"
-printf '  difference       %d KiB = %.2f MiB (target at most 12 MiB)\n' \
-  "$((path_rss - floor_rss))" "$(echo "($path_rss - $floor_rss) / 1024" | bc -l)"
+echo "load average at the end: $(load_average)"
+echo "target: the program's start-up at most 1.05 times the floor's"
+echo
+echo "peak resident memory, median of 5 (target at scale 1: the whole path at most 12 MiB above the floor):"
+printf '%-5s | %12s   %12s   %10s\n' scale floor "whole path" difference
+cat "$work/memory"

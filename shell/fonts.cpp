@@ -1,7 +1,10 @@
 #include "shell/fonts.h"
 
+#include "shell/platform/system_fonts.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 #include <QStringList>
 
@@ -33,12 +36,21 @@ double FontDensity()
     return density > 0 ? double(density) : DesignFontDensity;
 }
 
+// The built-in copy, registered straight from the program's own pages: the
+// resource is stored uncompressed, so the toolkit reads the face where it
+// lies and copies nothing.
+void RegisterBuiltInFace()
+{
+    const QResource face(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
+    QFontDatabase::addApplicationFontFromData(face.uncompressedData());
+}
+
 } // namespace
 
 void SetUpFonts()
 {
-    if (!QFontDatabase::hasFamily(QString::fromLatin1(DesignFace)))
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
+    if (!SystemHasFontFamily(QString::fromLatin1(DesignFace)))
+        RegisterBuiltInFace();
     QFont::insertSubstitutions(QString::fromLatin1(DesignFontFamily), ArabicFaces());
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }

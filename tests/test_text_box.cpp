@@ -1,12 +1,18 @@
 // The text box's own mouse selection (by character, word and paragraph, Shift
-// extending) and its copy keys, on the offscreen platform. That selecting
+// extending), its copy keys, and its text drawn and replaced as the toolkit's
+// own plain text box does it, on the offscreen platform. That selecting
 // leaves the desktop's primary selection alone is shown on X11 by
 // tests/e2e/test_e2e_primary_selection.cpp.
+#include "content/prophet_catalogue.h"
+#include "shell/content_text.h"
 #include "shell/controls/text_box.h"
+#include "shell/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace qelvaran;
@@ -38,6 +44,26 @@ void Send(QWidget* surface, QEvent::Type type, QPoint position, Qt::MouseButtons
 
 enum class Gesture { Drag, DoubleClick, TripleClick, DoubleClickThenDrag, ShiftClick };
 
+QString Biography(int row)
+{
+    return ToQString(ProphetCatalogue.at(std::size_t(row)).Biography);
+}
+
+// The toolkit's own plain text box, set up as the program's box reads its
+// texts: read-only, wrapped at the box's width, right to left.
+void SetUpLikeTheBox(QPlainTextEdit& plain)
+{
+    plain.setReadOnly(true);
+    plain.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plain.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextOption option = plain.document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    plain.document()->setDefaultTextOption(option);
+}
+
 } // namespace
 
 class TestTextBox : public QObject {
@@ -52,6 +78,8 @@ private slots:
     void selectAllKeySelects();
     void mouseDownHandlerGetsTheButton_data();
     void mouseDownHandlerGetsTheButton();
+    void replacedTextStartsAtTheTop_data();
+    void replacedTextStartsAtTheTop();
 
 private:
     QWidget* m_window = nullptr;
@@ -179,6 +207,70 @@ void TestTextBox::mouseDownHandlerGetsTheButton()
     QTest::mouseRelease(m_box->viewport(), button, {}, PointAt(*m_box, 6));
     QCOMPARE(pressed, QList<Qt::MouseButton>{button});
     QCOMPARE(selectionAtPress, int(FirstLine.size() + 1 + SecondLine.size()));
+}
+
+// A new text replaces the old one whole and shows from its start, with no
+// selection left, and every pixel is what the toolkit's own plain text box
+// shows for the same text given with setPlainText (the box shapes each
+// paragraph once and keeps it, where the toolkit's box shapes it again and
+// again; what it draws must not differ).
+void TestTextBox::replacedTextStartsAtTheTop_data()
+{
+    QTest::addColumn<QString>("before"); // scrolled to its end and partly selected
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("points"); // the font, set after the text
+
+    const QString paragraphs = FirstLine + QStringLiteral("\r\n") + SecondLine;
+    QTest::newRow("a biography after another") << Biography(0) << Biography(3) << 13.5f;
+    QTest::newRow("a longer one, enlarged") << Biography(5) << Biography(24) << 17.5f;
+    QTest::newRow("enlarged to the largest") << Biography(24) << Biography(10) << 72.0f;
+    QTest::newRow("paragraphs after a biography") << Biography(7) << paragraphs << 13.5f;
+    QTest::newRow("a biography after paragraphs") << paragraphs << Biography(12) << 9.5f;
+    QTest::newRow("a space and a line break, as at load")
+        << Biography(1) << QStringLiteral(" \r\n") << 13.5f;
+    QTest::newRow("nothing") << Biography(2) << QString() << 13.5f;
+}
+
+void TestTextBox::replacedTextStartsAtTheTop()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(float, points);
+
+    QWidget window;
+    window.resize(500, 200);
+    TextBox box(&window, QStringLiteral("Text1"));
+    QPlainTextEdit plain(&window);
+    SetUpLikeTheBox(plain);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&box), &plain})
+        edit->setFont(DesignFont(13.5f));
+    box.setGeometry(0, 0, 241, 169);
+    plain.setGeometry(250, 0, 241, 169);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    box.setText(before);
+    plain.setPlainText(before);
+    for (QPlainTextEdit* edit : {static_cast<QPlainTextEdit*>(&box), &plain}) {
+        edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(1);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    }
+    box.setText(text);
+    plain.setPlainText(text);
+    box.setFontSize(points);
+    plain.setFont(box.font());
+
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.toPlainText(), plain.toPlainText());
+    QCOMPARE(box.selectionLength(), 0);
+    QCOMPARE(box.textCursor().position(), 0);
+    QCOMPARE(box.verticalScrollBar()->value(), 0);
+    QCOMPARE(box.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+    QCOMPARE(box.viewport()->grab().toImage(), plain.viewport()->grab().toImage());
 }
 
 QTEST_MAIN(TestTextBox)

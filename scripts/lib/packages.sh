@@ -8,7 +8,7 @@
 # Building and running the program.
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev
   fonts-sil-lateef fonts-noto-core fonts-noto-ui-core
 )
 
@@ -55,7 +55,7 @@ wine_packages=(
 arm64_packages=(
   cmake ninja-build dpkg-dev pkg-config qt6-base-dev-tools
   g++-aarch64-linux-gnu qemu-user-static
-  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64
+  qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64 libfontconfig-dev:arm64
 )
 
 # Making a fresh root of another Debian release for the Debian stage.

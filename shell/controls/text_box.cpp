@@ -6,11 +6,36 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace qelvaran {
+
+namespace {
+
+// The toolkit's plain text layout throws a paragraph's shaped text away once
+// it has broken it into lines, and shapes it again for every cursor position
+// asked of it and for every paint. Shaping Arabic in the design face is most
+// of the work of showing a text, so here every paragraph keeps its shaping
+// until its text, its font or the box's width changes.
+class ShapedTextLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        for (QTextBlock block = document()->findBlock(from);
+             block.isValid() && block.position() <= from + charsAdded; block = block.next())
+            block.layout()->setCacheEnabled(true);
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+};
+
+} // namespace
 
 int CharacterCode(const QKeyEvent& event)
 {
@@ -29,6 +54,14 @@ int CharacterCode(const QKeyEvent& event)
 TextBox::TextBox(QWidget* window, const QString& name)
     : QPlainTextEdit(window)
 {
+    // A document of the box's own, set up as the toolkit sets up the one it
+    // makes (fonts resolved for the viewport, in the box's font).
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new ShapedTextLayout(text));
+    setDocument(text);
+    text->documentLayout()->setPaintDevice(viewport());
+    text->setDefaultFont(font());
+
     setObjectName(name);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -50,7 +83,14 @@ TextBox::TextBox(QWidget* window, const QString& name)
 void TextBox::setText(const QString& text)
 {
     m_text = text;
-    setPlainText(text);
+    // One edit replaces the whole text, so that a paragraph is laid out once
+    // (setPlainText lays it out twice); the cursor then goes to the start,
+    // without a selection, as setPlainText leaves it.
+    QTextCursor whole(document());
+    whole.select(QTextCursor::Document);
+    whole.insertText(text);
+    document()->setModified(false);
+    setTextCursor(QTextCursor(document()));
 }
 
 float TextBox::fontSize() const

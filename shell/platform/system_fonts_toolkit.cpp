@@ -1,0 +1,14 @@
+// The families of a system whose font service the toolkit's own font
+// database reads (Windows): that database answers.
+#include "shell/platform/system_fonts.h"
+
+#include <QFontDatabase>
+
+namespace qelvaran {
+
+bool SystemHasFontFamily(const QString& family)
+{
+    return QFontDatabase::hasFamily(family);
+}
+
+} // namespace qelvaran
