@@ -15,16 +15,21 @@ namespace qelvaran {
 
 namespace {
 
+// Every window of the program stays above other applications, so its system
+// window is made that way from the start: the placement on top then changes
+// no flag, and the X11 toolkit does not build the system window a second time
+// at its first showing (it does so when the stays-on-top flag of an existing
+// window changes). Hidden until placed, the window is in no band before then.
 Qt::WindowFlags FlagsFor(Form::Frame frame)
 {
     switch (frame) {
     case Form::Frame::Fixed:
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
     case Form::Frame::None:
-        return Qt::Window | Qt::FramelessWindowHint;
+        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     }
-    return Qt::Window;
+    return Qt::Window | Qt::WindowStaysOnTopHint;
 }
 
 } // namespace
