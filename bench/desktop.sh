@@ -5,9 +5,12 @@
 # usage: bench/desktop.sh [build folder] [pairs]   (a build with -DQELVARAN_BUILD_BENCH=ON)
 #
 # Start-up: the floor and the program are launched alternately, `pairs` times
-# each (21 unless given) after 3 warm-up launches each, and each launch is
-# timed from the shell from start to exit, which comes right after the first
-# window's first paint has been flushed. Then one launch of each under
+# each (21 unless given) after 3 warm-up launches each. Each launch is timed
+# from the shell's start of it to the moment the launch writes once its first
+# window's first paint has been flushed (bench/first_paint.h), and to its exit,
+# which follows at once; the ratio is that of the time to the first window,
+# the exit's (a larger program takes longer to unmap) is shown beside it.
+# Then one launch of each under
 # callgrind on the same display counts its instructions. Both figures come
 # from the same run, so that time the processor spends and time the launch
 # waits (the window manager, the X server) are seen side by side.
@@ -22,9 +25,20 @@
 # Memory: the peak resident memory of the floor and of the whole path
 # (bench_path), median of 5, at each scale with the face installed.
 #
-# Needs Xvfb, openbox, xprop (x11-utils) and valgrind. The display is the
-# first number no other server holds; Xvfb picks it.
+# Everything runs inside a session bus of its own, as on a desktop: without
+# one, every Qt program forks at start-up to look for a bus launcher, and the
+# fork's copy-on-write faults then weigh on a larger program more than on the
+# floor, a cost no desktop session has.
+#
+# Needs Xvfb, openbox, xprop (x11-utils), dbus-run-session (dbus-daemon) and
+# valgrind. The display is the first number no other server holds; Xvfb picks
+# it.
 set -euo pipefail
+
+if [ -z "${QELVARAN_BENCH_SESSION_BUS:-}" ]; then
+  export QELVARAN_BENCH_SESSION_BUS=1
+  exec dbus-run-session -- "$0" "$@"
+fi
 
 build=${1:-build}
 pairs=${2:-21}
@@ -100,11 +114,14 @@ start_display() {
   }
 }
 
-# Wall time of one launch in microseconds.
+# Wall times of one launch in microseconds, to its first window (the time
+# the launch writes once its first paint has been flushed) and to its exit.
 launch_time() {
-  local start=${EPOCHREALTIME/./}
-  "$1" >/dev/null 2>&1
-  echo $((${EPOCHREALTIME/./} - start))
+  local start=${EPOCHREALTIME/./} painted
+  painted=$("$1" 2>/dev/null | sed -n 's/^first paint //p')
+  local end=${EPOCHREALTIME/./}
+  [[ $painted =~ ^[0-9]+$ ]] || { echo "$1 did not say when it painted" >&2; exit 1; }
+  echo $((painted - start)) $((end - start))
 }
 
 # Instructions of one launch, all threads, from start to exit.
@@ -123,9 +140,9 @@ unset QT_QPA_PLATFORMTHEME FONTCONFIG_FILE || true
 
 echo "start-up to the first window: $pairs launches each of the floor and the program, alternately"
 echo "load average at the start: $(load_average)"
-printf '%-5s %-9s | %-24s %-24s %-26s | %-9s %-9s %s\n' scale face \
+printf '%-5s %-9s | %-24s %-24s %-26s | %-20s | %-9s %-9s %s\n' scale face \
   "floor ms (range)" "program ms (range)" "ratio (pairs' range)" \
-  "floor Ir" "prog. Ir" ratio
+  "to exit: floor prog." "floor Ir" "prog. Ir" ratio
 
 for scale in $scales; do
   start_display "$scale"
@@ -141,19 +158,26 @@ for scale in $scales; do
     # Alternately, the order swapped every pair, so that drifts of the
     # machine weigh on both alike.
     : >"$work/floor"; : >"$work/program"; : >"$work/ratios"
+    : >"$work/floor_exit"; : >"$work/program_exit"
     for pair in $(seq "$pairs"); do
       if ((pair % 2)); then
         floor_time=$(launch_time "$floor"); program_time=$(launch_time "$startup")
       else
         program_time=$(launch_time "$startup"); floor_time=$(launch_time "$floor")
       fi
-      echo "$floor_time" >>"$work/floor"
-      echo "$program_time" >>"$work/program"
-      awk -v f="$floor_time" -v p="$program_time" 'BEGIN { print p / f }' >>"$work/ratios"
+      read -r floor_window floor_end <<<"$floor_time"
+      read -r program_window program_end <<<"$program_time"
+      echo "$floor_window" >>"$work/floor"
+      echo "$program_window" >>"$work/program"
+      echo "$floor_end" >>"$work/floor_exit"
+      echo "$program_end" >>"$work/program_exit"
+      awk -v f="$floor_window" -v p="$program_window" 'BEGIN { print p / f }' >>"$work/ratios"
     done
     read -r floor_median floor_low floor_high < <(summary <"$work/floor")
     read -r program_median program_low program_high < <(summary <"$work/program")
     read -r _ ratio_low ratio_high < <(summary <"$work/ratios")
+    read -r floor_exit _ _ < <(summary <"$work/floor_exit")
+    read -r program_exit _ _ < <(summary <"$work/program_exit")
     if [ "$instructions" = 1 ]; then
       floor_instructions=$(launch_instructions "$floor")
       program_instructions=$(launch_instructions "$startup")
@@ -163,10 +187,11 @@ for scale in $scales; do
     awk -v scale="$scale" -v face="$face" \
       -v fm="$floor_median" -v fl="$floor_low" -v fh="$floor_high" \
       -v pm="$program_median" -v pl="$program_low" -v ph="$program_high" \
-      -v rl="$ratio_low" -v rh="$ratio_high" \
+      -v rl="$ratio_low" -v rh="$ratio_high" -v fe="$floor_exit" -v pe="$program_exit" \
       -v fi="$floor_instructions" -v pi="$program_instructions" 'BEGIN {
-        printf "%-5s %-9s | %6.1f (%5.1f-%5.1f)     %6.1f (%5.1f-%5.1f)     %5.3f (%5.3f-%5.3f)        | ",
-          scale, face, fm / 1000, fl / 1000, fh / 1000, pm / 1000, pl / 1000, ph / 1000, pm / fm, rl, rh
+        printf "%-5s %-9s | %6.1f (%5.1f-%5.1f)     %6.1f (%5.1f-%5.1f)     %5.3f (%5.3f-%5.3f)        | %6.1f %6.1f %5.3f | ",
+          scale, face, fm / 1000, fl / 1000, fh / 1000, pm / 1000, pl / 1000, ph / 1000, pm / fm, rl, rh,
+          fe / 1000, pe / 1000, pe / fe
         if (fi > 0)
           printf "%7.2f M %7.2f M %5.3f\n", fi / 1e6, pi / 1e6, pi / fi
         else

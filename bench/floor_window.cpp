@@ -2,6 +2,8 @@
 // one window of the start window's frame and size (157 x 88 pixels of client
 // area, fixed, with a title bar), one label and one button carrying the same
 // texts, that exits on its first paint. Nothing of the program is linked in.
+#include "first_paint.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -14,9 +16,8 @@ class ExitOnFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        // The loop returns after this paint and its flush to the screen.
         if (event->type() == QEvent::Paint)
-            QCoreApplication::exit(0);
+            bench::EndLaunchAfterThisPaint();
         return false;
     }
 };

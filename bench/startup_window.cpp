@@ -1,6 +1,7 @@
 // The program itself, started exactly as it starts, ending its event loop
 // once the start window has painted for the first time: the launch as a user
-// sees it, for timing against the floor program.
+// sees it, for timing against the floor program (first_paint.h).
+#include "first_paint.h"
 #include "shell/form.h"
 #include "shell/startup.h"
 #include "shell/window_lifetime.h"
@@ -18,9 +19,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The loop returns after this paint and its flush to the screen.
         if (event->type() == QEvent::Paint && watched == LoadedWindow(WindowKind::Start))
-            QCoreApplication::exit(0);
+            bench::EndLaunchAfterThisPaint();
         return false;
     }
 };
