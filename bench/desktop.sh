@@ -37,7 +37,7 @@ set -euo pipefail
 
 if [ -z "${QELVARAN_BENCH_SESSION_BUS:-}" ]; then
   export QELVARAN_BENCH_SESSION_BUS=1
-  exec dbus-run-session -- "$0" "$@"
+  exec dbus-run-session -- bash "$0" "$@"
 fi
 
 build=${1:-build}

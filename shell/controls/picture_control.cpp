@@ -68,6 +68,38 @@ private:
 // Between the picture's drawn pixels and its focus ring.
 constexpr int RingGap = 2;
 
+// The bounding box of the pixels a picture draws (those not transparent), in
+// its device-independent pixels from its top-left corner.
+QRect PixelBounds(const QPixmap& pixels)
+{
+    if (pixels.isNull())
+        return {};
+    if (!pixels.hasAlphaChannel())
+        return QRect(QPoint(0, 0), pixels.deviceIndependentSize().toSize());
+    const QImage image = pixels.toImage().convertToFormat(QImage::Format_ARGB32);
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    const qreal ratio = pixels.devicePixelRatio();
+    return QRect(
+        QPoint(int(left / ratio), int(top / ratio)),
+        QPoint(int(std::ceil((right + 1) / ratio)) - 1, int(std::ceil((bottom + 1) / ratio)) - 1));
+}
+
 } // namespace
 
 PictureControl::PictureControl(QWidget* window, const QString& name)
@@ -80,6 +112,7 @@ PictureControl::PictureControl(QWidget* window, const QString& name)
 void PictureControl::setPicture(const Picture& picture)
 {
     m_picture = picture;
+    m_pictureBounds.reset();
     update();
 }
 
@@ -101,37 +134,9 @@ void PictureControl::setClickable(bool clickable)
 
 QRect PictureControl::drawnPart() const
 {
-    const QPixmap& pixels = m_picture.pixmap();
-    if (pixels.isNull())
-        return {};
-    const QRect inside = contentsRect();
-    if (!pixels.hasAlphaChannel())
-        return QRect(inside.topLeft(), pixels.deviceIndependentSize().toSize()) & inside;
-    // The bounding box of the pixels that are not transparent, in the
-    // device's pixels, then in the control's.
-    const QImage image = pixels.toImage().convertToFormat(QImage::Format_ARGB32);
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return {};
-    const qreal ratio = pixels.devicePixelRatio();
-    const QRect part(
-        QPoint(int(left / ratio), int(top / ratio)),
-        QPoint(int(std::ceil((right + 1) / ratio)) - 1, int(std::ceil((bottom + 1) / ratio)) - 1));
-    return part.translated(inside.topLeft()) & inside;
+    if (!m_pictureBounds)
+        m_pictureBounds = PixelBounds(m_picture.pixmap());
+    return m_pictureBounds->translated(contentsRect().topLeft()) & contentsRect();
 }
 
 QRect PictureControl::focusRingRectangle() const

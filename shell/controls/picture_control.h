@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
+#include <optional>
 
 class QPainter;
 
@@ -41,11 +42,6 @@ public:
     // The click a user makes, for assistive technology's press action.
     void click() { emit clicked(); }
 
-    // Where the focus ring stands, in the control's coordinates: a little
-    // outside the picture's drawn pixels, and within the part of the control
-    // that shows in its window.
-    QRect focusRingRectangle() const;
-
 signals:
     // A left-button press and release on the control, or a key that presses it.
     void clicked();
@@ -62,9 +58,16 @@ private:
     // The part of the control its picture covers with pixels that are not
     // transparent, in the control's coordinates.
     QRect drawnPart() const;
+    // Where the focus ring stands, in the control's coordinates: a little
+    // outside the picture's drawn pixels, and within the part of the control
+    // that shows in its window.
+    QRect focusRingRectangle() const;
     void drawFocusRing(QPainter& painter) const;
 
     Picture m_picture;
+    // The picture's drawn pixels (drawnPart), found at its first focus ring
+    // rather than at every paint that shows one.
+    mutable std::optional<QRect> m_pictureBounds;
     bool m_clickable = false;
     bool m_leftPressed = false;
 };
