@@ -18,8 +18,9 @@ namespace qelvaran::e2e {
 namespace {
 
 // A window has settled once it has shown the same pixels this long: the
-// repaints that follow its showing (its activation, the focus) are done.
-constexpr std::chrono::milliseconds QuietPeriod{250};
+// repaints that follow its showing (its activation, the focus) are done,
+// even when a loaded machine lets the program wait for its turn.
+constexpr std::chrono::milliseconds QuietPeriod{1'000};
 
 // Where the pointer waits while a window is taken: the screen's lower right
 // corner, outside every window, so that nothing shows a hover.
