@@ -4,6 +4,7 @@
 // a twin drawn at twice the resolution for high-density screens; the layout
 // tests run on both, the twin's geometry twice the picture's.
 #include "content/dense_twin.h"
+#include "content/prophet_catalogue.h"
 #include "content/window_layout.h"
 #include "support/little_endian.h"
 

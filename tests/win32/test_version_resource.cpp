@@ -24,7 +24,7 @@ constexpr quint16 VersionId = 1;
 constexpr quint16 AppIconGroupId = 1;
 
 // A field beyond the file's end reads as -1 and fails the comparison it is in.
-qint64 Word(const QByteArray& bytes, qsizetype offset)
+int Word(const QByteArray& bytes, qsizetype offset)
 {
     return support::ReadLittleEndian16(bytes, offset);
 }
