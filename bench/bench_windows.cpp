@@ -14,7 +14,8 @@
 //
 // Creation and decoding start each repetition with the toolkit's pixmap cache
 // emptied, so every picture is decoded as on a first load; --warm keeps it.
-#include "bench/clicks.h"
+#include "content/dense_twin.h"
+#include "content/window_layout.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
 #include "shell/controls/text_box.h"
@@ -22,6 +23,8 @@
 #include "shell/form.h"
 #include "shell/startup.h"
 #include "shell/window_lifetime.h"
+#include "support/clicks.h"
+#include "support/controls.h"
 #include "windows/window_set.h"
 
 #include <QApplication>
@@ -124,12 +127,11 @@ void CreateAndUnloadMainWindow()
 QStringList MainWindowPictures()
 {
     const bool dense = QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0;
-    QStringList names{dense ? QStringLiteral("Form1_Image1@2x.jpg")
-                            : QStringLiteral("Form1_Image1.jpg")};
-    for (int number = 2; number <= 31; ++number)
-        names.append(
-            (dense ? QStringLiteral("Form1_Image%1@2x.png") : QStringLiteral("Form1_Image%1.gif"))
-                .arg(number));
+    QStringList names;
+    for (std::size_t row = 0; row < Form1ImageCount; ++row) {
+        const std::string_view picture = Form1Layout.Controls[row].Picture;
+        names.append(QString::fromStdString(dense ? DenseTwinName(picture) : std::string(picture)));
+    }
     return names;
 }
 
@@ -194,7 +196,7 @@ QPoint RowPoint(ListBox& list, int row)
 // causes.
 void ChooseRow(QWidget& window, QPoint point)
 {
-    bench::ClickAt(window, point);
+    support::SendClick(support::TargetAt(window, point));
     HandleEverythingPending();
 }
 
@@ -235,20 +237,15 @@ int Choose(int rounds)
     return unpainted == 0 ? 0 : 1;
 }
 
-template <typename Control> Control& ControlOf(WindowKind kind, const char* name)
-{
-    return *LoadedWindow(kind)->findChild<Control*>(QString::fromLatin1(name));
-}
-
 // ---- the soak ----------------------------------------------------------------
 
 // One round trip through the real windows: the information picture, then the
 // banner.
 void RoundTrip()
 {
-    bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Main, "Image5"));
+    support::SendClickInMiddleOf(WindowKind::Main, QStringLiteral("Image5"));
     Settle();
-    bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Information, "Image2"));
+    support::SendClickInMiddleOf(WindowKind::Information, QStringLiteral("Image2"));
     Settle();
 }
 
@@ -317,7 +314,7 @@ int Slide(int count)
         Settle();
         const qint64 cpuBefore = ProcessCpuNanoseconds();
         timer.start();
-        bench::ClickMiddleOf(ControlOf<QWidget>(WindowKind::Main, "Image6"));
+        support::SendClickInMiddleOf(WindowKind::Main, QStringLiteral("Image6"));
         wall.push_back(timer.nsecsElapsed());
         cpu.push_back(ProcessCpuNanoseconds() - cpuBefore);
         if (LoadedWindow(WindowKind::Main)) {

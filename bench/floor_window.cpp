@@ -2,7 +2,7 @@
 // one window of the start window's frame and size (157 x 88 pixels of client
 // area, fixed, with a title bar), one label and one button carrying the same
 // texts, that exits on its first paint. Nothing of the program is linked in.
-#include "first_paint.h"
+#include "bench/first_paint.h"
 
 #include <QApplication>
 #include <QEvent>

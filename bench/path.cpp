@@ -2,11 +2,12 @@
 // the whole path a user takes: start, introduction, main with every prophet
 // chosen, information, main again, and the exit picture's slide, after which
 // the program ends by itself. For the peak resident memory of a whole run.
-#include "bench/clicks.h"
 #include "shell/controls/list_box.h"
 #include "shell/form.h"
 #include "shell/startup.h"
 #include "shell/window_lifetime.h"
+#include "support/clicks.h"
+#include "support/controls.h"
 #include "windows/window_set.h"
 
 #include <QCoreApplication>
@@ -19,27 +20,28 @@ using namespace qelvaran;
 
 namespace {
 
-QWidget& ControlOf(WindowKind kind, const char* name)
-{
-    return *LoadedWindow(kind)->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
 std::vector<std::function<void()>> Steps()
 {
     std::vector<std::function<void()>> steps;
-    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Start, "Command1")); });
-    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Introduction, "Picture1")); });
+    steps.push_back(
+        [] { support::SendClickInMiddleOf(WindowKind::Start, QStringLiteral("Command1")); });
+    steps.push_back(
+        [] { support::SendClickInMiddleOf(WindowKind::Introduction, QStringLiteral("Picture1")); });
     for (int row = 0; row < 25; ++row) {
         steps.push_back([row] {
-            auto& list = static_cast<ListBox&>(ControlOf(WindowKind::Main, "List1"));
+            auto& list = *support::ControlOf<ListBox>(WindowKind::Main, QStringLiteral("List1"));
             list.scrollToItem(list.item(row));
             const QRect rect = list.visualItemRect(list.item(row));
-            bench::ClickAt(*list.window(), list.viewport()->mapTo(list.window(), rect.center()));
+            support::SendClick(support::TargetAt(
+                *list.window(), list.viewport()->mapTo(list.window(), rect.center())));
         });
     }
-    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Main, "Image5")); });
-    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Information, "Image2")); });
-    steps.push_back([] { bench::ClickMiddleOf(ControlOf(WindowKind::Main, "Image6")); });
+    steps.push_back(
+        [] { support::SendClickInMiddleOf(WindowKind::Main, QStringLiteral("Image5")); });
+    steps.push_back(
+        [] { support::SendClickInMiddleOf(WindowKind::Information, QStringLiteral("Image2")); });
+    steps.push_back(
+        [] { support::SendClickInMiddleOf(WindowKind::Main, QStringLiteral("Image6")); });
     return steps;
 }
 

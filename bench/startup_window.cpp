@@ -1,7 +1,7 @@
 // The program itself, started exactly as it starts, ending its event loop
 // once the start window has painted for the first time: the launch as a user
 // sees it, for timing against the floor program (first_paint.h).
-#include "first_paint.h"
+#include "bench/first_paint.h"
 #include "shell/form.h"
 #include "shell/startup.h"
 #include "shell/window_lifetime.h"

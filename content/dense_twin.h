@@ -1,10 +1,11 @@
 // The name of a picture's twin, drawn at twice the resolution for
 // high-density screens and named as the toolkit names such files:
 // "Form1_Image7.gif" has "Form1_Image7@2x.png". A JPEG painting keeps its
-// format: "Form1_Image1.jpg" has "Form1_Image1@2x.jpg". The program decodes
-// the twins by this rule, the artwork generator writes them by it, and the
-// asset list builds them in by it (assets/CMakeLists.txt, held to it by
-// tests/test_asset_files.cpp).
+// format: "Form1_Image1.jpg" has "Form1_Image1@2x.jpg". This is the one
+// statement of the rule: the program decodes the twins by it, and the artwork
+// generator writes them by it into assets/, whose list builds in every twin it
+// finds there (tests/test_asset_files.cpp holds that they are exactly the
+// pictures' twins).
 #pragma once
 
 #include <string>

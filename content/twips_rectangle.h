@@ -13,4 +13,16 @@ struct TwipsRectangle {
     constexpr int Bottom() const { return Top + Height; }
 };
 
+// A designed rectangle in the pixels it is drawn for, at the design's 15
+// twips per pixel: the pictures are drawn to these sizes.
+struct PixelRectangle {
+    int Left, Top, Width, Height;
+};
+
+constexpr PixelRectangle DesignPixels(const TwipsRectangle& twips)
+{
+    return {twips.Left / DesignTwipsPerPixel, twips.Top / DesignTwipsPerPixel,
+            twips.Width / DesignTwipsPerPixel, twips.Height / DesignTwipsPerPixel};
+}
+
 } // namespace qelvaran

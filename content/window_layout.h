@@ -12,7 +12,7 @@
 // as designed: a client area's on the screen, a control's relative to its
 // window's client area. Every image control is exactly the size of its
 // picture, which is never scaled; the picture box is its picture and a
-// one-pixel border.
+// border of PictureBoxBorder pixels.
 //
 // Each window names its controls in an enumeration with the design's names
 // (Form1Image::Image7, Form2Control::Text1), in stacking order from the
@@ -20,7 +20,7 @@
 // checks after each table tie the two together.
 #pragma once
 
-#include "content/prophet_catalogue.h"
+#include "content/form1_images.h"
 #include "content/twips_rectangle.h"
 
 #include <array>
@@ -35,6 +35,10 @@ namespace qelvaran {
 // The size of the design font a window or control is given, in points; or
 // none: the toolkit's own font for a window, its window's for a control.
 inline constexpr float NoFont = 0.0f;
+
+// The width of a picture box's flat border in pixels, on every side: its
+// picture fills the rest.
+inline constexpr int PictureBoxBorder = 1;
 
 // One control as designed.
 struct ControlLayout {
@@ -131,11 +135,6 @@ inline constexpr auto Form1Layout = MakeWindowLayout<Form1Image>(
 inline constexpr std::size_t Form1ImageCount = static_cast<std::size_t>(Form1Image::Image31) + 1;
 inline constexpr const ControlLayout& Form1Text1 = Form1Layout.Controls[Form1ImageCount];
 inline constexpr const ControlLayout& Form1List1 = Form1Layout.Controls[Form1ImageCount + 1];
-
-// The biography's font steps in points, added to its size by the enlarge
-// picture (Image3) and the shrink picture (Image4).
-inline constexpr float EnlargeFontStep = 4.0f;
-inline constexpr float ShrinkFontStep = -3.0f;
 
 // Whether a row's name is "Image" and the number.
 constexpr bool NamesImage(std::string_view name, std::size_t number)

@@ -41,7 +41,7 @@ double FontDensity()
 // lies and copies nothing.
 void RegisterBuiltInFace()
 {
-    const QResource face(QStringLiteral(":/fonts/Lateef-Regular.ttf"));
+    const QResource face(QStringLiteral(QELVARAN_DESIGN_FACE_RESOURCE));
     QFontDatabase::addApplicationFontFromData(face.uncompressedData());
 }
 

@@ -2,6 +2,7 @@
 // window would find them.
 #pragma once
 
+#include "content/prophet_catalogue.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
 #include "shell/controls/text_box.h"
@@ -32,14 +33,19 @@ inline TextBox* Text1()
 }
 inline ImageControl* Image(int number)
 {
-    return Find<ImageControl>(QStringLiteral("Image%1").arg(number).toLatin1().constData());
+    Form* window = MainWindow();
+    return window ? support::ImageOf(*window, number) : nullptr;
 }
+
+// The biography's size of the design font, in points, as the window loads.
+inline constexpr float DesignFontSize = 13.5f;
 
 // The numbers of the markers that are visible.
 inline QList<int> VisibleMarkers()
 {
     QList<int> visible;
-    for (int number = 7; number <= 31; ++number) {
+    for (const MarkerId marker : AllMarkers) {
+        const int number = MarkerNumber(marker);
         if (Image(number)->isVisibleTo(MainWindow()))
             visible.append(number);
     }

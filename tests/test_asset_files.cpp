@@ -4,7 +4,9 @@
 // a twin drawn at twice the resolution for high-density screens; the layout
 // tests run on both, the twin's geometry twice the picture's.
 #include "content/dense_twin.h"
+#include "content/prophet_catalogue.h"
 #include "content/window_layout.h"
+#include "support/little_endian.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 
 using namespace qelvaran;
+using namespace qelvaran::support;
 
 namespace {
 
@@ -35,21 +38,9 @@ QImage LoadAsset(const QString& fileName)
     return QImage(AssetPath(fileName)).convertToFormat(QImage::Format_ARGB32);
 }
 
-int Byte(const QByteArray& bytes, qsizetype pos)
-{
-    return pos < bytes.size() ? static_cast<unsigned char>(bytes[pos]) : -1;
-}
-int U16Le(const QByteArray& b, qsizetype pos)
-{
-    return Byte(b, pos) | Byte(b, pos + 1) << 8;
-}
 int U16Be(const QByteArray& b, qsizetype pos)
 {
-    return Byte(b, pos) << 8 | Byte(b, pos + 1);
-}
-qint64 U32Le(const QByteArray& b, qsizetype pos)
-{
-    return U16Le(b, pos) | static_cast<qint64>(U16Le(b, pos + 2)) << 16;
+    return ByteAt(b, pos) << 8 | ByteAt(b, pos + 1);
 }
 
 // What the tests need to know about a GIF's block structure.
@@ -73,7 +64,7 @@ struct GifLayout {
 qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos)
 {
     while (pos < bytes.size()) {
-        const int length = Byte(bytes, pos);
+        const int length = ByteAt(bytes, pos);
         pos += 1 + length;
         if (length == 0) {
             break;
@@ -85,9 +76,9 @@ qsizetype SkipSubBlocks(const QByteArray& bytes, qsizetype pos)
 void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif)
 {
     ++gif.images;
-    gif.frame = QRect(U16Le(bytes, pos + 1), U16Le(bytes, pos + 3), U16Le(bytes, pos + 5),
-                      U16Le(bytes, pos + 7));
-    const int packed = Byte(bytes, pos + 9);
+    gif.frame = QRect(ReadLittleEndian16(bytes, pos + 1), ReadLittleEndian16(bytes, pos + 3),
+                      ReadLittleEndian16(bytes, pos + 5), ReadLittleEndian16(bytes, pos + 7));
+    const int packed = ByteAt(bytes, pos + 9);
     gif.localTable = gif.localTable || (packed & 0x80) != 0;
     gif.interlaced = gif.interlaced || (packed & 0x40) != 0;
     pos += 10;
@@ -99,10 +90,10 @@ void ReadGifImage(const QByteArray& bytes, qsizetype& pos, GifLayout& gif)
 
 void ReadGifExtension(const QByteArray& bytes, qsizetype& pos, GifLayout& gif)
 {
-    if (Byte(bytes, pos + 1) == 0xf9 && Byte(bytes, pos + 2) == 4) {
+    if (ByteAt(bytes, pos + 1) == 0xf9 && ByteAt(bytes, pos + 2) == 4) {
         ++gif.controlExtensions;
-        gif.controlFlags = Byte(bytes, pos + 3);
-        gif.transparentIndex = Byte(bytes, pos + 6);
+        gif.controlFlags = ByteAt(bytes, pos + 3);
+        gif.transparentIndex = ByteAt(bytes, pos + 6);
         gif.controlBeforeImage = gif.images == 0;
     }
     pos = SkipSubBlocks(bytes, pos + 2);
@@ -112,18 +103,19 @@ GifLayout ParseGif(const QByteArray& bytes)
 {
     GifLayout gif;
     gif.signature = bytes.left(6);
-    gif.screen = QSize(U16Le(bytes, 6), U16Le(bytes, 8));
-    const int packed = Byte(bytes, 10);
+    gif.screen = QSize(ReadLittleEndian16(bytes, 6), ReadLittleEndian16(bytes, 8));
+    const int packed = ByteAt(bytes, 10);
     gif.globalTable = (packed & 0x80) != 0;
     gif.globalTableSize = 2 << (packed & 7);
     qsizetype pos = 13;
     if (gif.globalTable) {
         const qsizetype entry = pos + 3 * 255;
-        gif.entry255 = qRgb(Byte(bytes, entry), Byte(bytes, entry + 1), Byte(bytes, entry + 2));
+        gif.entry255 =
+            qRgb(ByteAt(bytes, entry), ByteAt(bytes, entry + 1), ByteAt(bytes, entry + 2));
         pos += 3 * gif.globalTableSize;
     }
     while (pos < bytes.size() && !gif.trailer) {
-        switch (Byte(bytes, pos)) {
+        switch (ByteAt(bytes, pos)) {
         case 0x2c:
             ReadGifImage(bytes, pos, gif);
             break;
@@ -156,7 +148,7 @@ void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLay
 {
     if (marker == 0xe0 && bytes.mid(pos + 4, 5) == QByteArray("JFIF", 5)) {
         jpeg.jfif = true;
-        jpeg.densityUnit = Byte(bytes, pos + 11);
+        jpeg.densityUnit = ByteAt(bytes, pos + 11);
         jpeg.xDensity = U16Be(bytes, pos + 12);
         jpeg.yDensity = U16Be(bytes, pos + 14);
     }
@@ -164,10 +156,10 @@ void ReadJpegSegment(const QByteArray& bytes, qsizetype pos, int marker, JpegLay
         marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     if (isFrame) {
         jpeg.frameMarkers.append(marker);
-        jpeg.precision = Byte(bytes, pos + 4);
-        const int components = Byte(bytes, pos + 9);
+        jpeg.precision = ByteAt(bytes, pos + 4);
+        const int components = ByteAt(bytes, pos + 9);
         for (int c = 0; c < components; ++c) {
-            jpeg.sampling.append(Byte(bytes, pos + 10 + 3 * c + 1));
+            jpeg.sampling.append(ByteAt(bytes, pos + 10 + 3 * c + 1));
         }
     }
 }
@@ -178,8 +170,8 @@ JpegLayout ParseJpeg(const QByteArray& bytes)
     jpeg.startOfImage = U16Be(bytes, 0) == 0xffd8;
     qsizetype pos = 2;
     // Header segments up to the start of the scan; the compressed data follows.
-    while (pos + 4 <= bytes.size() && Byte(bytes, pos) == 0xff) {
-        const int marker = Byte(bytes, pos + 1);
+    while (pos + 4 <= bytes.size() && ByteAt(bytes, pos) == 0xff) {
+        const int marker = ByteAt(bytes, pos + 1);
         if (marker == 0xda) {
             break;
         }
@@ -193,9 +185,8 @@ JpegLayout ParseJpeg(const QByteArray& bytes)
 // are pixels of the tree picture too.
 QRect Pixels(const TwipsRectangle& twips)
 {
-    constexpr int perPixel = DesignTwipsPerPixel;
-    return QRect(twips.Left / perPixel, twips.Top / perPixel, twips.Width / perPixel,
-                 twips.Height / perPixel);
+    const PixelRectangle pixels = DesignPixels(twips);
+    return QRect(pixels.Left, pixels.Top, pixels.Width, pixels.Height);
 }
 
 QString FileName(std::string_view name)
@@ -455,38 +446,38 @@ void TestAssetFiles::bmpStructure()
     const QByteArray bytes = ReadAsset(QStringLiteral("Form3_Image2.bmp"));
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
     QCOMPARE(bytes.left(2), QByteArray("BM"));
-    QCOMPARE(U32Le(bytes, 2), bytes.size());
-    QCOMPARE(U32Le(bytes, 14), 40);
-    QCOMPARE(U32Le(bytes, 18), 380);
-    QCOMPARE(U32Le(bytes, 22), 156); // positive: rows bottom-up
-    QCOMPARE(U16Le(bytes, 28), 24);
-    QCOMPARE(U32Le(bytes, 30), 0); // no compression
+    QCOMPARE(ReadLittleEndian32(bytes, 2), bytes.size());
+    QCOMPARE(ReadLittleEndian32(bytes, 14), 40);
+    QCOMPARE(ReadLittleEndian32(bytes, 18), 380);
+    QCOMPARE(ReadLittleEndian32(bytes, 22), 156); // positive: rows bottom-up
+    QCOMPARE(ReadLittleEndian16(bytes, 28), 24);
+    QCOMPARE(ReadLittleEndian32(bytes, 30), 0); // no compression
     const qint64 rowSize = (380 * 3 + 3) / 4 * 4;
-    QCOMPARE(bytes.size() - U32Le(bytes, 10), rowSize * 156);
+    QCOMPARE(bytes.size() - ReadLittleEndian32(bytes, 10), rowSize * 156);
 }
 
 void TestAssetFiles::iconDirectory()
 {
     const QByteArray bytes = ReadAsset(QStringLiteral("AppIcon.ico"));
     QVERIFY2(!bytes.isEmpty(), "the file is not built in");
-    QCOMPARE(U16Le(bytes, 0), 0);
-    QCOMPARE(U16Le(bytes, 2), 1);
-    QCOMPARE(U16Le(bytes, 4), 8);
+    QCOMPARE(ReadLittleEndian16(bytes, 0), 0);
+    QCOMPARE(ReadLittleEndian16(bytes, 2), 1);
+    QCOMPARE(ReadLittleEndian16(bytes, 4), 8);
 
     const int sizes[] = {48, 32, 16, 48, 32, 16, 24, 24};
     const int bitCounts[] = {8, 8, 8, 32, 32, 32, 8, 32};
     for (int i = 0; i < 8; ++i) {
         const qsizetype entry = 6 + 16 * i;
-        const qint64 length = U32Le(bytes, entry + 8);
-        const qint64 offset = U32Le(bytes, entry + 12);
-        QCOMPARE(Byte(bytes, entry), sizes[i]);
-        QCOMPARE(Byte(bytes, entry + 1), sizes[i]);
+        const qint64 length = ReadLittleEndian32(bytes, entry + 8);
+        const qint64 offset = ReadLittleEndian32(bytes, entry + 12);
+        QCOMPARE(ByteAt(bytes, entry), sizes[i]);
+        QCOMPARE(ByteAt(bytes, entry + 1), sizes[i]);
         QVERIFY(offset + length <= bytes.size());
-        QCOMPARE(U32Le(bytes, offset), 40);
-        QCOMPARE(U32Le(bytes, offset + 4), sizes[i]);
-        QCOMPARE(U32Le(bytes, offset + 8), 2 * sizes[i]); // colour and mask rows
-        QCOMPARE(U16Le(bytes, offset + 14), bitCounts[i]);
-        QCOMPARE(U16Le(bytes, entry + 6), bitCounts[i]);
+        QCOMPARE(ReadLittleEndian32(bytes, offset), 40);
+        QCOMPARE(ReadLittleEndian32(bytes, offset + 4), sizes[i]);
+        QCOMPARE(ReadLittleEndian32(bytes, offset + 8), 2 * sizes[i]); // colour and mask rows
+        QCOMPARE(ReadLittleEndian16(bytes, offset + 14), bitCounts[i]);
+        QCOMPARE(ReadLittleEndian16(bytes, entry + 6), bitCounts[i]);
     }
 }
 

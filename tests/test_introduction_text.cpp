@@ -40,8 +40,7 @@ private slots:
     void lines();
     void linesUseOnlyTheirCharacters();
     void composedText();
-    void composedLines_data();
-    void composedLines();
+    void composedAfreshEveryTime();
 };
 
 void TestIntroductionText::lines_data()
@@ -125,45 +124,15 @@ void TestIntroductionText::composedText()
     QCOMPARE(text.split(QStringLiteral("\r\n")), lines);
 }
 
-void TestIntroductionText::composedLines_data()
+// Composing starts afresh every time: line 1 replaces what was there, so a
+// second composition (a second loading of the window) is the same text,
+// nothing of the first left in it.
+void TestIntroductionText::composedAfreshEveryTime()
 {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("start"); // where the line starts in the composed text
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("lead");
-    QTest::addColumn<int>("trail");
-    QTest::addColumn<QString>("opening");
-
-    // Each line follows the one before and its CR LF.
-    int start = 0;
-    for (const LineRow& row : Lines) {
-        QTest::addRow("line %d", row.line) << row.line << start << row.length << row.lead
-                                           << row.trail << QString::fromUtf16(row.opening);
-        start += row.length + 2;
-    }
-}
-
-// The composed text line by line, found by the lines' lengths as written:
-// each line where it belongs, whole, with its spaces, and a CR LF between it
-// and the next.
-void TestIntroductionText::composedLines()
-{
-    QFETCH(int, line);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(int, lead);
-    QFETCH(int, trail);
-    QFETCH(QString, opening);
-
-    const QString text = ToQString(ComposeIntroductionText());
-    const QString composed = text.mid(start, length);
-    QCOMPARE(composed.size(), length);
-    QVERIFY2(!composed.contains(u'\r') && !composed.contains(u'\n'), "a break inside the line");
-    QCOMPARE(leadingSpaces(composed), lead);
-    QCOMPARE(trailingSpaces(composed), trail);
-    QVERIFY2(composed.mid(lead).startsWith(opening), "opens with other words");
-    const QString after = text.mid(start + length, 2);
-    QCOMPARE(after, line == 14 ? QString() : QStringLiteral("\r\n"));
+    const std::u16string first = ComposeIntroductionText();
+    const std::u16string second = ComposeIntroductionText();
+    QCOMPARE(second.size(), std::size_t(1106));
+    QVERIFY(second == first);
 }
 
 QTEST_GUILESS_MAIN(TestIntroductionText)

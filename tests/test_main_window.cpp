@@ -48,8 +48,6 @@ public:
     static inline bool listFilledWhileVisible = false;
 };
 
-constexpr float DesignFontSize = 13.5f;
-
 // Where the list keys start from, besides a chosen row.
 constexpr int NothingChosen = -1;
 constexpr int NothingChosenScrolledToTheEnd = -2; // the list's scroll bar at its end
@@ -114,7 +112,6 @@ private slots:
     void everyLabelShowsWhole();
     void chooseByClick_data();
     void chooseByClick();
-    void chooseByArrowKeys();
     void listKeys_data();
     void listKeys();
     void tabIntoTheListChoosesNothing();
@@ -395,30 +392,6 @@ void TestMainWindow::chooseByClick()
     QCOMPARE(VisibleMarkers(),
              QList<int>{MarkerNumber(ProphetCatalogue[std::size_t(other)].Marker)});
     QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[std::size_t(other)].Biography));
-}
-
-void TestMainWindow::chooseByArrowKeys()
-{
-    ListBox* list = List1();
-    list->setFocus(Qt::TabFocusReason);
-    // Taking the focus chooses nothing.
-    QCOMPARE(list->listIndex(), -1);
-    QVERIFY(VisibleMarkers().isEmpty());
-    QVERIFY(Image(2)->isVisible());
-
-    QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->listIndex(), 0);
-    QCOMPARE(VisibleMarkers(), QList<int>{7});
-    QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->listIndex(), 1);
-    QCOMPARE(VisibleMarkers(), QList<int>{11});
-    QCOMPARE(Text1()->text(), ToQString(ProphetCatalogue[1].Biography));
-    QTest::keyClick(list, Qt::Key_End);
-    QCOMPARE(list->listIndex(), 24);
-    QCOMPARE(VisibleMarkers(), QList<int>{31});
-    QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(VisibleMarkers(), QList<int>{26});
-    QVERIFY(!Image(2)->isVisible());
 }
 
 void TestMainWindow::listKeys_data()
@@ -756,11 +729,21 @@ void TestMainWindow::copyAndPasteKeysDoNothing()
     QVERIFY(text->selectionLength() > 0);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("from elsewhere"));
-    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(text->toPlainText(), biography);
     // The box keeps the other copy key.
     QTest::keyClick(text, Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), text->toPlainText());
+
+    // Ctrl+V is refused by the window's rule, not only by the box being for
+    // reading: a box that takes text, as the other paste key shows, still
+    // takes none from Ctrl+V.
+    clipboard->setText(QStringLiteral("from elsewhere"));
+    text->setReadOnly(false);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), biography);
+    QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(text->toPlainText(), biography + QStringLiteral("from elsewhere"));
+    text->setReadOnly(true);
 
     // The next choice replaces whatever the box holds.
     ClickRow(5);

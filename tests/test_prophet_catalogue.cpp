@@ -10,7 +10,6 @@ class TestProphetCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-    void rowsAreNumberedInOrder();
     void labels_data();
     void labels();
     void labelsArePairwiseDifferent();
@@ -22,14 +21,6 @@ private slots:
     void lookup_data();
     void lookup();
 };
-
-void TestProphetCatalogue::rowsAreNumberedInOrder()
-{
-    QCOMPARE(ProphetCatalogue.size(), std::size_t(25));
-    int expected = 0;
-    for (const ProphetEntry& entry : ProphetCatalogue)
-        QCOMPARE(entry.Index, expected++);
-}
 
 void TestProphetCatalogue::labels_data()
 {
@@ -238,9 +229,8 @@ void TestProphetCatalogue::lookup_data()
     QTest::addColumn<bool>("found");
 
     QTest::newRow("nothing selected") << -1 << false;
-    QTest::newRow("first") << 0 << true;
-    QTest::newRow("middle") << 12 << true;
-    QTest::newRow("last") << 24 << true;
+    for (qint32 index = 0; index < 25; ++index)
+        QTest::addRow("row %d", index) << index << true;
     QTest::newRow("one past the end") << 25 << false;
     QTest::newRow("far negative") << std::numeric_limits<qint32>::min() << false;
     QTest::newRow("far positive") << std::numeric_limits<qint32>::max() << false;
@@ -254,9 +244,12 @@ void TestProphetCatalogue::lookup()
     const std::optional<ProphetEntry> entry = FindProphetEntry(index);
     QCOMPARE(entry.has_value(), found);
     if (found) {
+        // The row at that list position, which the labels' table names.
+        const ProphetEntry& row = ProphetCatalogue[std::size_t(index)];
         QCOMPARE(entry->Index, index);
-        QCOMPARE(entry->Label, ProphetCatalogue[std::size_t(index)].Label);
-        QCOMPARE(entry->Biography.data(), ProphetCatalogue[std::size_t(index)].Biography.data());
+        QCOMPARE(entry->Label.data(), row.Label.data());
+        QCOMPARE(entry->Marker, row.Marker);
+        QCOMPARE(entry->Biography.data(), row.Biography.data());
     }
 }
 

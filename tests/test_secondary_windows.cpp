@@ -6,8 +6,8 @@
 #include "shell/form.h"
 #include "shell/system_colors.h"
 #include "shell/window_lifetime.h"
+#include "support/laid_out_text.h"
 #include "tests/content_strings.h"
-#include "tests/laid_out_text.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/window_set.h"
@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace qelvaran;
+using namespace qelvaran::support;
 using namespace qelvaran::testing;
 
 namespace {

@@ -16,8 +16,9 @@
 #include "shell/controls/list_box.h"
 #include "shell/controls/text_box.h"
 #include "shell/form.h"
+#include "support/controls.h"
+#include "tests/main_window_fixture.h"
 #include "tests/user_input.h"
-#include "tests/window_fixture.h"
 #include "windows/window_set.h"
 
 #include <QAccessible>
@@ -31,12 +32,12 @@
 #include <random>
 
 using namespace qelvaran;
+using namespace qelvaran::support;
 using namespace qelvaran::testing;
 
 namespace {
 
 constexpr int ActionCount = 3000;
-constexpr float DesignFontSize = 13.5f;
 
 const char* NameOf(WindowKind kind)
 {
@@ -51,16 +52,6 @@ const char* NameOf(WindowKind kind)
         return "information";
     }
     return "?";
-}
-
-template <typename Control> Control* ControlOf(const QWidget& window, const QString& name)
-{
-    return window.findChild<Control*>(name);
-}
-
-ImageControl* ImageOf(const QWidget& window, int number)
-{
-    return ControlOf<ImageControl>(window, QStringLiteral("Image%1").arg(number));
 }
 
 QString NameOfWidget(const QWidget& widget)

@@ -9,6 +9,7 @@
 // window manager's call must get the device's pixels on every one of them.
 #include "shell/form.h"
 #include "shell/topmost.h"
+#include "support/plain_form.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -31,14 +32,6 @@ struct PlacementCall {
 
 std::vector<PlacementCall> g_calls;
 QWidget* g_window = nullptr;
-
-class PlainForm : public Form {
-public:
-    PlainForm(Frame frame, const TwipsRectangle& clientArea)
-        : Form(WindowKind::Main, frame, clientArea)
-    {}
-    void formLoad() override {}
-};
 
 } // namespace
 
@@ -163,8 +156,9 @@ void TestTopmostPlacement::showTopmost()
     QFETCH(QRect, clientPixels);
     QFETCH(QRect, devicePixels);
 
-    PlainForm window(Form::Frame(frame),
-                     {clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()});
+    support::PlainForm window(
+        WindowKind::Main, Form::Frame(frame),
+        {clientTwips.x(), clientTwips.y(), clientTwips.width(), clientTwips.height()});
     QVERIFY(window.screen());
     QCOMPARE(window.screen()->name(), screen);
     QCOMPARE(window.geometry(), clientPixels);

@@ -1,6 +1,7 @@
 #include "shell/form.h"
 #include "shell/topmost.h"
 #include "shell/twips.h"
+#include "support/plain_form.h"
 
 #include <QtTest>
 
@@ -12,7 +13,9 @@ class TestTwips : public QObject {
 private slots:
     void roundHalfToEven_data();
     void roundHalfToEven();
-    void designDensityIsFifteenTwipsPerPixel();
+    void twipsToPixels_data();
+    void twipsToPixels();
+    void screenInTwips();
     void placementPixels();
 };
 
@@ -40,35 +43,44 @@ void TestTwips::roundHalfToEven()
     QCOMPARE(RoundHalfToEven(value), rounded);
 }
 
-void TestTwips::designDensityIsFifteenTwipsPerPixel()
+void TestTwips::twipsToPixels_data()
 {
+    QTest::addColumn<QRectF>("twips"); // left, top, width, height
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("Adam's marker") << QRectF(4680, 6960, 975, 915) << QRect(312, 464, 65, 61);
+    QTest::newRow("the unseen banner, above its window")
+        << QRectF(840, -3720, 5700, 2340) << QRect(56, -248, 380, 156);
+    QTest::newRow("a third of a pixel down") << QRectF(650, 0, 0, 0) << QRect(43, 0, 0, 0);
+    QTest::newRow("two thirds of a pixel up") << QRectF(655, 0, 0, 0) << QRect(44, 0, 0, 0);
+    QTest::newRow("halves to even") << QRectF(7.5, 22.5, 37.5, 52.5) << QRect(0, 2, 2, 4);
+    QTest::newRow("negative halves to even") << QRectF(-7.5, -22.5, 0, 0) << QRect(0, -2, 0, 0);
+}
+
+// The design's 15 twips a pixel on the screen, whatever font density the
+// run is given (the test runs again under QT_FONT_DPI).
+void TestTwips::twipsToPixels()
+{
+    QFETCH(QRectF, twips);
+    QFETCH(QRect, pixels);
     QWidget widget;
-    QCOMPARE(TwipsPerPixelX(widget), 15.0f);
-    QCOMPARE(TwipsPerPixelY(widget), 15.0f);
-    QCOMPARE(TwipsToPixels(widget, 4680, 6960, 975, 915), QRect(312, 464, 65, 61));
-    // 650 twips is 43 and a third pixels.
-    QCOMPARE(TwipsToPixels(widget, 650, 7.5f, 22.5f, 0), QRect(43, 0, 2, 0));
+    QCOMPARE(TwipsToPixels(widget, float(twips.x()), float(twips.y()), float(twips.width()),
+                           float(twips.height())),
+             pixels);
+}
+
+void TestTwips::screenInTwips()
+{
     // The offscreen platform's screen, 800 by 800 logical pixels whatever
     // font density it is given.
+    QWidget widget;
     QCOMPARE(ScreenWidthTwips(widget), 12000.0f);
     QCOMPARE(ScreenHeightTwips(widget), 12000.0f);
 }
 
-namespace {
-
-class PlainForm : public Form {
-public:
-    PlainForm()
-        : Form(WindowKind::Start, Frame::None, {4710, 3360, 2355, 1320})
-    {}
-    void formLoad() override {}
-};
-
-} // namespace
-
 void TestTwips::placementPixels()
 {
-    PlainForm form;
+    support::PlainForm form(WindowKind::Start, Form::Frame::None, {4710, 3360, 2355, 1320});
     QCOMPARE(form.geometry(), QRect(314, 224, 157, 88));
     QCOMPARE(form.leftTwips(), 4710.0f);
     QCOMPARE(form.widthTwips(), 2355.0f);

@@ -1,6 +1,9 @@
-// Mouse input as a user's click gives it: delivered to the widget that stands
-// under the point, whichever that is, rather than to a chosen control.
+// Mouse input as a user's click gives it: delivered through the test library
+// to the widget that stands under the point (support/clicks.h finds it),
+// whichever that is, rather than to a chosen control.
 #pragma once
+
+#include "support/clicks.h"
 
 #include <QtTest>
 
@@ -9,24 +12,27 @@ namespace qelvaran::testing {
 // The widget a click at this point of the window's client area reaches.
 inline QWidget* WidgetAt(QWidget& window, QPoint point)
 {
-    QWidget* target = window.childAt(point);
-    return target ? target : &window;
+    return support::TargetAt(window, point).widget;
+}
+
+inline QWidget* Click(const support::ClickTarget& target, Qt::MouseButton button,
+                      Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(target.widget, button, modifiers, target.local);
+    return target.widget;
 }
 
 // Clicks at a point of the window's client area; returns the widget reached.
 inline QWidget* ClickAt(QWidget& window, QPoint point, Qt::MouseButton button = Qt::LeftButton,
                         Qt::KeyboardModifiers modifiers = {})
 {
-    QWidget* target = WidgetAt(window, point);
-    QTest::mouseClick(target, button, modifiers, target->mapFrom(&window, point));
-    return target;
+    return Click(support::TargetAt(window, point), button, modifiers);
 }
 
 // Clicks where a control stands, in the middle of it.
 inline QWidget* ClickMiddleOf(QWidget& control)
 {
-    QWidget& window = *control.window();
-    return ClickAt(window, control.mapTo(&window, control.rect().center()));
+    return Click(support::TargetInMiddleOf(control), Qt::LeftButton, {});
 }
 
 } // namespace qelvaran::testing

@@ -5,6 +5,7 @@
 #include "shell/fonts.h"
 #include "shell/form.h"
 #include "shell/window_lifetime.h"
+#include "support/controls.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -14,8 +15,12 @@
 
 namespace qelvaran::testing {
 
-inline constexpr std::array<WindowKind, WindowKindCount> AllWindowKinds{
-    WindowKind::Start, WindowKind::Introduction, WindowKind::Main, WindowKind::Information};
+inline constexpr std::array<WindowKind, WindowKindCount> AllWindowKinds = [] {
+    std::array<WindowKind, WindowKindCount> kinds{};
+    for (int kind = 0; kind < WindowKindCount; ++kind)
+        kinds[std::size_t(kind)] = WindowKind(kind);
+    return kinds;
+}();
 
 // The kinds whose window is loaded now.
 inline QList<WindowKind> LoadedKinds()
@@ -31,8 +36,7 @@ inline QList<WindowKind> LoadedKinds()
 // A control of a loaded window by its name, or nothing.
 template <typename Control> Control* FindIn(WindowKind kind, const char* name)
 {
-    Form* window = LoadedWindow(kind);
-    return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+    return support::ControlOf<Control>(kind, QString::fromLatin1(name));
 }
 
 // Unloads every loaded window and destroys it at once, as the event loop

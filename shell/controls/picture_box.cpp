@@ -1,12 +1,14 @@
 #include "shell/controls/picture_box.h"
 
+#include "content/window_layout.h"
+
 namespace qelvaran {
 
 PictureBox::PictureBox(QWidget* window, const QString& name)
     : PictureControl(window, name)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    setLineWidth(PictureBoxBorder);
     setAutoFillBackground(true);
 }
 

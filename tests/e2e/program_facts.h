@@ -87,7 +87,10 @@ constexpr MarkerLook AbrahamMarker{
 constexpr QRgb RingRed = qRgb(255, 0, 0);
 
 // A picture's file as a screen of that ratio shows it: at 2 its twin, drawn
-// at twice the resolution ("Form1_Image7.gif" -> "Form1_Image7@2x.png").
+// at twice the resolution ("Form1_Image7.gif" -> "Form1_Image7@2x.png"). The
+// rule is written out again on purpose, apart from the program's own
+// (content/dense_twin.h), like every fact here: a change to the program's
+// rule must show as a difference, not be followed.
 inline QString PictureFile(const QString& fileName, int ratio)
 {
     if (ratio == 1 || fileName.isEmpty())

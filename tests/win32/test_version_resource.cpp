@@ -6,11 +6,14 @@
 // With QELVARAN_RESOURCE_PE set to a Windows program file (the installed
 // Qelvaran.exe, under Wine), the same checks read the resources from that
 // file's resource section instead.
+#include "support/little_endian.h"
+
 #include <QFile>
-#include <QtEndian>
 #include <QtTest>
 
 #include <optional>
+
+using namespace qelvaran;
 
 namespace {
 
@@ -20,14 +23,15 @@ constexpr quint16 VersionType = 16;
 constexpr quint16 VersionId = 1;
 constexpr quint16 AppIconGroupId = 1;
 
-quint16 Word(const QByteArray& bytes, qsizetype offset)
+// A field beyond the file's end reads as -1 and fails the comparison it is in.
+int Word(const QByteArray& bytes, qsizetype offset)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + offset);
+    return support::ReadLittleEndian16(bytes, offset);
 }
 
-quint32 Dword(const QByteArray& bytes, qsizetype offset)
+qint64 Dword(const QByteArray& bytes, qsizetype offset)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + offset);
+    return support::ReadLittleEndian32(bytes, offset);
 }
 
 qsizetype AlignToDword(qsizetype offset)

@@ -1,10 +1,7 @@
 #include "tools/artwork/bmp_writer.h"
 
 #include "tools/artwork/little_endian.h"
-
-#include <QFile>
-
-#include <stdexcept>
+#include "tools/artwork/output_file.h"
 
 namespace artwork {
 
@@ -55,12 +52,7 @@ QByteArray Encode(const QImage& picture)
 
 void WriteBmp(const QString& path, const QImage& picture)
 {
-    const QByteArray bytes = Encode(picture);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
+    WriteFileBytes(path, Encode(picture));
 }
 
 } // namespace artwork

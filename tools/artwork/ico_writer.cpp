@@ -1,9 +1,8 @@
 #include "tools/artwork/ico_writer.h"
 
 #include "tools/artwork/little_endian.h"
+#include "tools/artwork/output_file.h"
 #include "tools/artwork/quantiser.h"
-
-#include <QFile>
 
 #include <array>
 #include <stdexcept>
@@ -160,12 +159,7 @@ QByteArray Encode(const std::function<QImage(int)>& draw)
 
 void WriteIco(const QString& path, const std::function<QImage(int size)>& draw)
 {
-    const QByteArray bytes = Encode(draw);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
+    WriteFileBytes(path, Encode(draw));
 }
 
 } // namespace artwork

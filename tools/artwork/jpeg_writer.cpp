@@ -1,10 +1,9 @@
 #include "tools/artwork/jpeg_writer.h"
 
-#include <QFile>
+#include "tools/artwork/output_file.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 #include <jpeglib.h>
 
@@ -62,12 +61,7 @@ QByteArray Compress(const QImage& picture)
 
 void WriteJpeg(const QString& path, const QImage& picture)
 {
-    const QByteArray bytes = Compress(picture);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
+    WriteFileBytes(path, Compress(picture));
 }
 
 } // namespace artwork

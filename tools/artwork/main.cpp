@@ -39,6 +39,17 @@ constexpr const qelvaran::ControlLayout& kBannerCopy =
 
 constexpr std::array<QRgb, 2> kMarkerColours{kRingRed, kBandBlack};
 
+// The sizes the other windows show their pictures at: the Enter picture fills
+// its picture box inside the border, the banner and its copy their image
+// controls.
+constexpr int kBorder = qelvaran::PictureBoxBorder;
+const QSize kEnterSize = PixelRect(kEnterPicture.Rectangle)
+                             .size()
+                             .shrunkBy(QMargins(kBorder, kBorder, kBorder, kBorder));
+const QSize kBannerSize = PixelRect(kBanner.Rectangle).size();
+static_assert(PixelRect(kBannerCopy.Rectangle).size() == PixelRect(kBanner.Rectangle).size(),
+              "the banner's copy is not the banner's size");
+
 // The twins drawn for high-density screens have twice the pixels each way.
 constexpr int kDenseScale = 2;
 
@@ -126,10 +137,10 @@ void WriteDenseMainWindow(const QDir& out)
 
 void WriteOtherWindows(const QDir& out)
 {
-    const QImage enter = CheckedOpaque(DrawEnterPicture(1), {92, 58}, "the Enter picture");
+    const QImage enter = CheckedOpaque(DrawEnterPicture(1), kEnterSize, "the Enter picture");
     WriteGif(out.filePath(PictureFile(kEnterPicture)), enter, enter);
 
-    const QImage banner = CheckedOpaque(DrawCreditBanner(1), {380, 156}, "the credit banner");
+    const QImage banner = CheckedOpaque(DrawCreditBanner(1), kBannerSize, "the credit banner");
     WriteBmp(out.filePath(PictureFile(kBanner)), banner);
     WriteJpeg(out.filePath(PictureFile(kBannerCopy)), banner);
 
@@ -139,10 +150,10 @@ void WriteOtherWindows(const QDir& out)
 void WriteDenseOtherWindows(const QDir& out)
 {
     WritePng(out.filePath(DenseFile(kEnterPicture)),
-             CheckedOpaque(DrawEnterPicture(kDenseScale), {92, 58}, "the Enter picture at 2x"));
+             CheckedOpaque(DrawEnterPicture(kDenseScale), kEnterSize, "the Enter picture at 2x"));
 
     const QImage banner =
-        CheckedOpaque(DrawCreditBanner(kDenseScale), {380, 156}, "the credit banner at 2x");
+        CheckedOpaque(DrawCreditBanner(kDenseScale), kBannerSize, "the credit banner at 2x");
     WritePng(out.filePath(DenseFile(kBanner)), banner);
     WriteJpeg(out.filePath(DenseFile(kBannerCopy)), banner);
 }

@@ -2,6 +2,7 @@
 // picture and framed by a red ring.
 #pragma once
 
+#include "content/prophet_catalogue.h"
 #include "tools/artwork/places.h"
 
 #include <QImage>

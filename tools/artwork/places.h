@@ -17,9 +17,8 @@ namespace artwork {
 
 constexpr QRect PixelRect(const qelvaran::TwipsRectangle& twips)
 {
-    constexpr int perPixel = qelvaran::DesignTwipsPerPixel;
-    return {twips.Left / perPixel, twips.Top / perPixel, twips.Width / perPixel,
-            twips.Height / perPixel};
+    const qelvaran::PixelRectangle pixels = qelvaran::DesignPixels(twips);
+    return {pixels.Left, pixels.Top, pixels.Width, pixels.Height};
 }
 
 constexpr QRect Form1Place(qelvaran::Form1Image image)

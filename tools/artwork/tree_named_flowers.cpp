@@ -1,6 +1,7 @@
 // The 25 named flowers. Each one lies centred in the rectangle of its prophet's marker, and
 // the flower with its lettering stays inside the ellipse inscribed in that rectangle, clear of
 // the red ring the marker draws there.
+#include "content/prophet_catalogue.h"
 #include "tools/artwork/places.h"
 #include "tools/artwork/tree_common.h"
 #include "tools/artwork/tree_flowers.h"

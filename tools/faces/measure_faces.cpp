@@ -34,7 +34,7 @@
 #include "shell/controls/text_box.h"
 #include "shell/form.h"
 #include "shell/window_lifetime.h"
-#include "tests/laid_out_text.h"
+#include "support/laid_out_text.h"
 #include "windows/window_set.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@
 #include <limits>
 
 using namespace qelvaran;
-using namespace qelvaran::testing;
+using namespace qelvaran::support;
 
 namespace {
 

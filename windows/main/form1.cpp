@@ -1,6 +1,7 @@
 #include "windows/main/form1.h"
 
 #include "content/prophet_catalogue.h"
+#include "product_info.h"
 #include "shell/content_text.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/list_box.h"
@@ -17,6 +18,11 @@ namespace qelvaran {
 
 namespace {
 
+// The biography's font steps in points, added to its size by the enlarge
+// picture (Image3) and the shrink picture (Image4).
+constexpr float EnlargeFontStep = 4.0f;
+constexpr float ShrinkFontStep = -3.0f;
+
 // A prophet's name as a screen reader says it: his list label without the
 // braces and the padding.
 QString SpokenName(const ProphetEntry& entry)
@@ -29,7 +35,7 @@ QString SpokenName(const ProphetEntry& entry)
 Form1::Form1()
     : Form(WindowKind::Main, Frame::Fixed, Form1Layout.ClientArea)
 {
-    setWindowTitle(QString(80, u' ') + QStringLiteral("Qelvaran") + QString(6, u' '));
+    setWindowTitle(QString(80, u' ') + product::ApplicationName.toString() + QString(6, u' '));
     // One decoding of the icon serves the title bar and the text box's cursor.
     const QIcon icon = ApplicationIcon();
     setWindowIcon(icon);

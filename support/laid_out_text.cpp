@@ -1,29 +1,17 @@
-// A text box's text as the box lays it out, line by line where the screen
-// shows it: each line's box and the ink of each of its glyphs, in the
-// coordinates of the box's window. The window tests judge the introduction
-// by it, and the face measurer (tools/faces) measures the candidate faces.
-#pragma once
+#include "support/laid_out_text.h"
 
 #include "shell/controls/text_box.h"
 
 #include <QGlyphRun>
-#include <QList>
 #include <QRawFont>
-#include <QRectF>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
 
-namespace qelvaran::testing {
+namespace qelvaran::support {
 
-struct ScreenLine {
-    QRectF box;           // the line's box
-    qreal textWidth = 0;  // the natural width of its text
-    QList<QRectF> glyphs; // the ink of each glyph that has any
-};
-
-inline QList<ScreenLine> ScreenLines(const TextBox& text)
+QList<ScreenLine> ScreenLines(const TextBox& text)
 {
     QList<ScreenLine> lines;
     const QWidget* window = text.window();
@@ -54,9 +42,7 @@ inline QList<ScreenLine> ScreenLines(const TextBox& text)
     return lines;
 }
 
-// The least vertical space between the ink of a glyph of the upper line and
-// a glyph of the lower line standing above or below it (negative: they cross).
-inline qreal InkGap(const ScreenLine& upper, const ScreenLine& lower)
+qreal InkGap(const ScreenLine& upper, const ScreenLine& lower)
 {
     qreal gap = std::numeric_limits<qreal>::max();
     for (const QRectF& a : upper.glyphs) {
@@ -68,8 +54,7 @@ inline qreal InkGap(const ScreenLine& upper, const ScreenLine& lower)
     return gap;
 }
 
-// All the ink of the lines; an empty rectangle where there is none.
-inline QRectF InkOf(const QList<ScreenLine>& lines)
+QRectF InkOf(const QList<ScreenLine>& lines)
 {
     QRectF ink;
     for (const ScreenLine& line : lines) {
@@ -79,4 +64,4 @@ inline QRectF InkOf(const QList<ScreenLine>& lines)
     return ink;
 }
 
-} // namespace qelvaran::testing
+} // namespace qelvaran::support

@@ -1,0 +1,9 @@
+#include "support/plain_form.h"
+
+namespace qelvaran::support {
+
+PlainForm::PlainForm(WindowKind kind, Frame frame, const TwipsRectangle& clientArea)
+    : Form(kind, frame, clientArea)
+{}
+
+} // namespace qelvaran::support
