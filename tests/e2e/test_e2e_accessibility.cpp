@@ -120,6 +120,12 @@ public:
     }
 
     bool asked() const { return !m_asked.isEmpty(); }
+    // Forgets who asked, and answers no one until told again.
+    void reset()
+    {
+        m_asked.clear();
+        m_answering = false;
+    }
     // Gives the address to whoever asked, and from now on at once.
     void answer()
     {
@@ -623,39 +629,66 @@ void TestE2eAccessibility::firstWindowHeardAsItOpens()
         QVERIFY(bus.registerService(QStringLiteral("org.a11y.Bus")));
         x.removeRootProperty("AT_SPI_BUS");
 
-        QVERIFY(
-            m_program.start(QStringLiteral(QELVARAN_PROGRAM), {},
-                            WithSetting(programEnvironment(),
-                                        QStringLiteral("DBUS_SESSION_BUS_ADDRESS=%1").arg(address)),
-                            m_desktop.scratchFile(QStringLiteral("program.log"))));
-        // The stand-in answers the program in this thread's event loop.
-        QVERIFY2(waitUntil(
-                     [&] {
-                         QCoreApplication::processEvents();
-                         return (service->asked() && startWindowActive()) || !m_program.running();
-                     },
-                     StartUpTimeout) &&
-                     m_program.running(),
-                 "the start window did not become active with the program asking for the "
-                 "accessibility bus");
-        // Twice answered, the program has handled its activation: it read
-        // the activation before the first ping, and it handles what it read
-        // before it reads again.
-        const WindowId startWindow = x.activeWindow();
-        QVERIFY2(x.ping(startWindow, DefaultTimeout) && x.ping(startWindow, DefaultTimeout),
-                 "the program did not answer the window manager's ping");
-        QVERIFY2(AccessibilityBus::application(m_program.pid()).isNull(),
-                 "the program was on the accessibility bus before it was given the bus");
-        QVERIFY2(m_heard->reports().isEmpty(), qPrintable(Transcript(m_heard->reports())));
-        service->answer();
-        QVERIFY2(waitUntil(
-                     [&] {
-                         QCoreApplication::processEvents();
-                         m_application = AccessibilityBus::application(m_program.pid());
-                         return !m_application.isNull();
-                     },
-                     StartUpTimeout),
-                 "the program did not appear on the accessibility bus");
+        // Inside the program, its activation races the stand-in's answer: it
+        // may handle the activation only once its accessibility is up, and
+        // the bus then hears the window activated as usual. Only a start in
+        // which the bus cannot have heard the activation is the case tested
+        // here, and the program is started again until one is.
+        constexpr int Starts = 10;
+        bool late = false;
+        for (int start = 0; start < Starts && !late; ++start) {
+            m_program.stop();
+            m_heard->clear();
+            service->reset();
+            QVERIFY(m_program.start(
+                QStringLiteral(QELVARAN_PROGRAM), {},
+                WithSetting(programEnvironment(),
+                            QStringLiteral("DBUS_SESSION_BUS_ADDRESS=%1").arg(address)),
+                m_desktop.scratchFile(QStringLiteral("program.log"))));
+            // The stand-in answers the program in this thread's event loop.
+            QVERIFY2(waitUntil(
+                         [&] {
+                             QCoreApplication::processEvents();
+                             return (service->asked() && startWindowActive()) ||
+                                    !m_program.running();
+                         },
+                         StartUpTimeout) &&
+                         m_program.running(),
+                     "the start window did not become active with the program asking for the "
+                     "accessibility bus");
+            // Twice answered, the program has handled its activation: it
+            // read the activation before the first ping, and it handles what
+            // it read before it reads again.
+            const WindowId startWindow = x.activeWindow();
+            QVERIFY2(x.ping(startWindow, DefaultTimeout) && x.ping(startWindow, DefaultTimeout),
+                     "the program did not answer the window manager's ping");
+            QVERIFY2(AccessibilityBus::application(m_program.pid()).isNull(),
+                     "the program was on the accessibility bus before it was given the bus");
+            QVERIFY2(m_heard->reports().isEmpty(), qPrintable(Transcript(m_heard->reports())));
+            service->answer();
+            QVERIFY2(waitUntil(
+                         [&] {
+                             QCoreApplication::processEvents();
+                             m_application = AccessibilityBus::application(m_program.pid());
+                             return !m_application.isNull();
+                         },
+                         StartUpTimeout),
+                     "the program did not appear on the accessibility bus");
+            // Heard activated, the window was activated after all.
+            const auto heardAnything = [&] {
+                QCoreApplication::processEvents();
+                return !m_heard->reports().isEmpty();
+            };
+            waitUntil(heardAnything);
+            const QList<FocusRecord::Report> heardFirst = m_heard->reports();
+            late = !std::any_of(heardFirst.cbegin(), heardFirst.cend(),
+                                [](const FocusRecord::Report& report) {
+                                    return report.kind == QLatin1String("activate");
+                                });
+        }
+        QVERIFY2(late, qPrintable(QStringLiteral("in %1 starts the program always handled its "
+                                                 "activation once its accessibility was up")
+                                      .arg(Starts)));
     }
 
     const auto isEnterFocused = [](const FocusRecord::Report& report) {
