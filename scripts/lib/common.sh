@@ -84,7 +84,9 @@ apt_get_as_root() {
     # "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by
     # process 1234 (unattended-upgr)"
     lock=$(sed -nE 's/^[A-Za-z]+: Could not get lock ([^ ]*[^ .]).*/\1/p' "$errors" | head -n 1)
-    [ "$status" -ne 0 ] && [ -n "$lock" ] && [ "$waited" -lt "$limit" ] || break
+    if [ "$status" -eq 0 ] || [ -z "$lock" ] || [ "$waited" -ge "$limit" ]; then
+      break
+    fi
     if [ $((waited - said)) -ge 30 ]; then
       say "Waiting for the package manager's lock $lock, held by" \
         "$(grep -m 1 -oE 'process [0-9]+ \([^)]*\)' "$errors" || echo another program):" \
