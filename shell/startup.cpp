@@ -3,6 +3,7 @@
 #include "product_info.h"
 #include "shell/controls/accessible_controls.h"
 #include "shell/controls/picture_control.h"
+#include "shell/focus_for_readers.h"
 #include "shell/fonts.h"
 #include "shell/platform/session_type.h"
 #include "shell/platform/window_activation.h"
@@ -29,6 +30,7 @@ void SetUpToolkit()
     SetUpFonts();
     QPixmapCache::setCacheLimit(PixmapCacheKiB);
     InstallAccessibleControls();
+    TellFocusWhenAccessibilityStarts();
     WatchKeyboardUse();
 }
 

@@ -24,8 +24,9 @@ namespace qelvaran {
 // The toolkit as the program uses it, once the application object exists:
 // the program ends by its own rule rather than on the last window closed, the
 // design font has its substitutes, the pixmap cache is kept small, the
-// controls describe themselves to assistive technology, and the picture
-// buttons know when the user works with the keyboard.
+// controls describe themselves to assistive technology, which hears the
+// focus even when it comes up after the first window (focus_for_readers.h),
+// and the picture buttons know when the user works with the keyboard.
 void SetUpToolkit();
 
 // Sets up the toolkit, shows the first window and runs the event loop until

@@ -149,7 +149,7 @@ remove_source_entry() {
   [ -f "$source_entry" ] || return 0
   say "Removing the deb-src entry $source_entry again"
   as_root rm -f "$source_entry"
-  as_root apt-get update -qq || true
+  apt_get_as_root update -qq || true
 }
 
 # The "URI suite" of every apt source of Debian main for this release, from
@@ -183,7 +183,7 @@ add_source_entry() {
   local sources uri suite keyring
   sources=$(debian_main_sources)
   if [ -z "$sources" ]; then
-    as_root apt-get update -qq || fail "apt-get update failed"
+    apt_get_as_root update -qq || fail "apt-get update failed"
     sources=$(debian_main_sources)
   fi
   [ -n "$sources" ] || fail "This machine's apt sources have no entry for Debian main ($codename)," \
@@ -198,7 +198,7 @@ add_source_entry() {
       printf '\n'
     done <<<"$sources"
   } | as_root tee "$source_entry" >/dev/null
-  as_root apt-get update -qq || fail "apt-get update with the deb-src entry failed"
+  apt_get_as_root update -qq || fail "apt-get update with the deb-src entry failed"
 }
 
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then

@@ -60,9 +60,48 @@ ensure_packages() {
   require_root "These Debian packages are needed and not installed:
   ${missing[*]}" "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   say "Installing: ${missing[*]}"
-  as_root apt-get update -qq || fail "apt-get update failed"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" || fail "Installing ${missing[*]} failed"
+  apt_get_as_root update -qq || fail "apt-get update failed"
+  apt_get_as_root install -y -qq --no-install-recommends "${missing[@]}" \
+    || fail "Installing ${missing[*]} failed"
+}
+
+# Runs apt-get as root, without questions (apt_get_as_root ARGUMENTS...), and
+# while another program holds one of the package manager's locks (automatic
+# updates after boot, a software centre, another apt) waits for it instead of
+# failing: up to QELVARAN_APT_LOCK_WAIT seconds (300 by default), saying so at
+# once and then every half minute. A try that failed for a lock is made again
+# a moment later. (apt's own wait, DPkg::Lock::Timeout, is silent when apt is
+# quiet, and covers dpkg's locks but not the package lists' that "update"
+# takes, nor the downloaded packages'.) apt gives its reasons in English here
+# (LANGUAGE changes the language of its messages only), to be read.
+apt_get_as_root() {
+  local limit=${QELVARAN_APT_LOCK_WAIT:-300} start=$SECONDS errors status waited said=-30 lock
+  errors=$(mktemp) || fail "Cannot make a temporary file for apt-get's messages"
+  while :; do
+    status=0
+    as_root env DEBIAN_FRONTEND=noninteractive LANGUAGE=en apt-get "$@" 2>"$errors" || status=$?
+    waited=$((SECONDS - start))
+    # "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by
+    # process 1234 (unattended-upgr)"
+    lock=$(sed -nE 's/^[A-Za-z]+: Could not get lock ([^ ]*[^ .]).*/\1/p' "$errors" | head -n 1)
+    if [ "$status" -eq 0 ] || [ -z "$lock" ] || [ "$waited" -ge "$limit" ]; then
+      break
+    fi
+    if [ $((waited - said)) -ge 30 ]; then
+      say "Waiting for the package manager's lock $lock, held by" \
+        "$(grep -m 1 -oE 'process [0-9]+ \([^)]*\)' "$errors" || echo another program):" \
+        "$waited s so far, at most $limit s"
+      said=$waited
+    fi
+    sleep 2
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+  if [ "$status" -ne 0 ] && [ -n "$lock" ]; then
+    say "The package manager's lock $lock was still held after $limit s: try again once" \
+      "the program that holds it (automatic updates, a software centre) has finished."
+  fi
+  return "$status"
 }
 
 # Configures a build folder, with Ninja when it is new (showing notices and

@@ -121,6 +121,12 @@ bool AccessibleObject::enabled() const
     return states && atspi_state_set_contains(states.get(), ATSPI_STATE_ENABLED);
 }
 
+bool AccessibleObject::focused() const
+{
+    Ref<AtspiStateSet> states(atspi_accessible_get_state_set(m_object.get()));
+    return states && atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED);
+}
+
 QStringList AccessibleObject::actionNames() const
 {
     QStringList names;
@@ -277,10 +283,14 @@ void FocusRecord::heard(AtspiEvent* event, void* record)
     const QString type = QString::fromUtf8(event->type);
     AccessibleObject source;
     source.m_object.reset(static_cast<AtspiAccessible*>(g_object_ref(event->source)), Unref());
-    if (type.startsWith(QLatin1String("window:activate")))
+    if (type.startsWith(QLatin1String("window:activate"))) {
         self.m_activeWindow = source.name();
-    else if (event->detail1 == 1)
+        self.m_reports.append({QStringLiteral("activate"), {}, self.m_activeWindow});
+    } else if (event->detail1 == 1) {
         self.m_focused = {source.roleName(), source.name()};
+        self.m_reports.append(
+            {QStringLiteral("focused"), self.m_focused.role, self.m_focused.name});
+    }
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
@@ -296,11 +306,18 @@ QString FocusRecord::activeWindow()
     return m_activeWindow;
 }
 
+QList<FocusRecord::Report> FocusRecord::reports()
+{
+    Settle();
+    return m_reports;
+}
+
 void FocusRecord::clear()
 {
     Settle();
     m_focused = {};
     m_activeWindow.clear();
+    m_reports.clear();
 }
 
 } // namespace qelvaran::e2e

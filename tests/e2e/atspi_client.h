@@ -35,6 +35,7 @@ public:
     // Visible and on the screen, as a screen reader decides what to offer.
     bool showing() const;
     bool enabled() const;
+    bool focused() const;
     QStringList actionNames() const;
     // Runs the named action; false when the object has no such action or
     // the call failed (error says why).
@@ -74,10 +75,21 @@ public:
     FocusRecord(const FocusRecord&) = delete;
     FocusRecord& operator=(const FocusRecord&) = delete;
 
+    // One report: a window activated ("activate", the window's name) or an
+    // object that took the focus ("focused", its role and name).
+    struct Report {
+        QString kind;
+        QString role;
+        QString name;
+        bool operator==(const Report&) const = default;
+    };
+
     // Each first handles what the bus has sent meanwhile.
     Focus focused();
     QString activeWindow();
-    // Forgets both, so that the next report is a new one.
+    // Every report since the last clear(), in the order the bus sent them.
+    QList<Report> reports();
+    // Forgets everything heard, so that the next report is a new one.
     void clear();
 
 private:
@@ -86,6 +98,7 @@ private:
     _AtspiEventListener* m_listener = nullptr;
     Focus m_focused;
     QString m_activeWindow;
+    QList<Report> m_reports;
 };
 
 class AccessibilityBus {

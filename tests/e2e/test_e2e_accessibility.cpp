@@ -6,6 +6,9 @@
 // enlarges and shrinks the text, opens the credits and comes back, and leaves
 // through the exit picture. Once more with the keys alone, listening to what
 // the bus reports of the focus at each step, as a screen reader speaks it.
+// And the first window as it opens, with no key pressed: the bus reports its
+// focused Enter button, also when the program's accessibility comes up only
+// after the window is active.
 //
 // Runs under dbus-run-session (a private session bus); the accessibility bus
 // comes from at-spi2-core's bus launcher, started here.
@@ -20,12 +23,19 @@
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace qelvaran;
 using namespace qelvaran::e2e;
@@ -74,6 +84,73 @@ QString BusLauncher()
     return {};
 }
 
+// The desktop's accessibility service (org.a11y.Bus) on a session bus of the
+// program's own, standing in for at-spi2-core's bus launcher: it says that
+// accessibility is on and gives the address of the test's accessibility bus,
+// but only once told to, so that the program's accessibility comes up when
+// the test decides. The toolkit asks for the address once, as it starts.
+class AccessibilityServiceStandIn : public QDBusVirtualObject {
+public:
+    explicit AccessibilityServiceStandIn(QString accessibilityBus)
+        : m_accessibilityBus(std::move(accessibilityBus))
+    {}
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() == QLatin1String("GetAddress")) {
+            m_asked.append(message);
+            m_connection = std::make_unique<QDBusConnection>(connection);
+            if (m_answering)
+                answer();
+            return true;
+        }
+        // org.freedesktop.DBus.Properties: IsEnabled and ScreenReaderEnabled.
+        QDBusMessage reply;
+        if (message.member() == QLatin1String("Get"))
+            reply = message.createReply(QVariant::fromValue(QDBusVariant(true)));
+        else if (message.member() == QLatin1String("GetAll"))
+            reply = message.createReply(QVariantMap{{QStringLiteral("IsEnabled"), true},
+                                                    {QStringLiteral("ScreenReaderEnabled"), true}});
+        else
+            return false;
+        connection.send(reply);
+        return true;
+    }
+
+    bool asked() const { return !m_asked.isEmpty(); }
+    // Forgets who asked, and answers no one until told again.
+    void reset()
+    {
+        m_asked.clear();
+        m_answering = false;
+    }
+    // Gives the address to whoever asked, and from now on at once.
+    void answer()
+    {
+        m_answering = true;
+        for (const QDBusMessage& question : std::as_const(m_asked))
+            m_connection->send(question.createReply(m_accessibilityBus));
+        m_asked.clear();
+    }
+
+private:
+    QString m_accessibilityBus;
+    QList<QDBusMessage> m_asked;
+    std::unique_ptr<QDBusConnection> m_connection;
+    bool m_answering = false;
+};
+
+// What the test heard, for its messages.
+QString Transcript(const QList<FocusRecord::Report>& reports)
+{
+    QStringList lines;
+    for (const FocusRecord::Report& report : reports)
+        lines.append(QStringLiteral("%1 %2 \"%3\"").arg(report.kind, report.role, report.name));
+    return lines.isEmpty() ? QStringLiteral("(nothing)") : lines.join(u'\n');
+}
+
 } // namespace
 
 class TestE2eAccessibility : public QObject {
@@ -86,8 +163,14 @@ private slots:
     void cleanupTestCase();
     void walkTheWholePath();
     void keyboardWalkAsHeard();
+    void firstWindowHeardAsItOpens_data();
+    void firstWindowHeardAsItOpens();
 
 private:
+    // Starts the program with its environment as given and waits until it
+    // is on the accessibility bus.
+    void startProgram(const QStringList& programEnvironment);
+    QStringList programEnvironment() const;
     // The first showing object with the role and the name, once it is there.
     AccessibleObject waitForShowing(const AccessibleRole& role, const QString& name,
                                     std::chrono::milliseconds timeout = DefaultTimeout);
@@ -138,12 +221,23 @@ void TestE2eAccessibility::initTestCase()
     m_heard = std::make_unique<FocusRecord>();
 }
 
-// Every walk starts the program afresh.
+// Every walk starts the program afresh; the test of the first window starts
+// it itself.
 void TestE2eAccessibility::init()
 {
     m_heard->clear();
-    QStringList programEnvironment = m_desktop.programEnvironment();
-    programEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
+    if (QTest::currentTestFunction() != QLatin1String("firstWindowHeardAsItOpens"))
+        startProgram(programEnvironment());
+}
+
+QStringList TestE2eAccessibility::programEnvironment() const
+{
+    return WithSetting(m_desktop.programEnvironment(),
+                       QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
+}
+
+void TestE2eAccessibility::startProgram(const QStringList& programEnvironment)
+{
     QVERIFY(m_program.start(QStringLiteral(QELVARAN_PROGRAM), {}, programEnvironment,
                             m_desktop.scratchFile(QStringLiteral("program.log"))));
     QVERIFY2(waitUntil(
@@ -462,6 +556,168 @@ void TestE2eAccessibility::keyboardWalkAsHeard()
     QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
              "the program did not end after the exit picture's key");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
+}
+
+void TestE2eAccessibility::firstWindowHeardAsItOpens_data()
+{
+    QTest::addColumn<bool>("accessibilityAfterTheWindow");
+    // The desktop's accessibility is there when the program starts, as when
+    // a screen reader runs: the toolkit's bridge is up before the window.
+    QTest::newRow("accessibility up before the window") << false;
+    // The desktop's accessibility service answers the program only once the
+    // start window is the active window (a busy desktop, a service started on
+    // demand): the window was activated and its button focused before the
+    // program was on the bus.
+    QTest::newRow("accessibility up once the window is active") << true;
+}
+
+// The first window as it opens, no key pressed: the bus reports the focused
+// Enter button, after the window's activation where the bus could hear that.
+void TestE2eAccessibility::firstWindowHeardAsItOpens()
+{
+    QFETCH(bool, accessibilityAfterTheWindow);
+    XDriver& x = m_desktop.driver();
+    const auto startWindowActive = [&] {
+        const std::optional<ClientWindow> active = x.describe(x.activeWindow());
+        return active && active->pid == m_program.pid() && active->title == StartWindow.title;
+    };
+
+    // What the late case sets up lasts until the program has ended.
+    ChildProcess programBus;
+    const QString connectionName = QStringLiteral("program-session");
+    std::unique_ptr<AccessibilityServiceStandIn> service;
+    const QByteArray busOnDisplay = x.rootProperty("AT_SPI_BUS");
+    const auto restore = qScopeGuard([&] {
+        m_program.stop();
+        if (!busOnDisplay.isEmpty())
+            x.setRootProperty("AT_SPI_BUS", busOnDisplay);
+        QDBusConnection::disconnectFromBus(connectionName);
+    });
+    if (!accessibilityAfterTheWindow) {
+        startProgram(programEnvironment());
+    } else {
+        // The program gets a session bus of its own, where the stand-in is
+        // the accessibility service, and does not find the accessibility bus
+        // named on the display (where the bus launcher also names it).
+        const QString accessibilityBus =
+            QDBusConnection::sessionBus()
+                .call(QDBusMessage::createMethodCall(
+                    QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                    QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")))
+                .arguments()
+                .value(0)
+                .toString();
+        QVERIFY2(!accessibilityBus.isEmpty(), "the bus launcher gave no accessibility bus");
+        const QString address = QStringLiteral("unix:path=%1")
+                                    .arg(m_desktop.scratchFile(QStringLiteral("program-bus")));
+        const QString busDaemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        QVERIFY2(!busDaemon.isEmpty(), "dbus-daemon is not installed (Debian package dbus)");
+        QVERIFY(programBus.start(busDaemon,
+                                 {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                  QStringLiteral("--address=%1").arg(address)},
+                                 QProcessEnvironment::systemEnvironment().toStringList(),
+                                 m_desktop.scratchFile(QStringLiteral("program-bus.log"))));
+        QVERIFY2(waitUntil([&] {
+                     QDBusConnection::disconnectFromBus(connectionName);
+                     return QDBusConnection::connectToBus(address, connectionName).isConnected();
+                 }),
+                 qPrintable(QStringLiteral("the program's session bus did not come up (%1)")
+                                .arg(programBus.howItEnded())));
+        QDBusConnection bus(connectionName);
+        service = std::make_unique<AccessibilityServiceStandIn>(accessibilityBus);
+        QVERIFY(bus.registerVirtualObject(QStringLiteral("/org/a11y/bus"), service.get()));
+        QVERIFY(bus.registerService(QStringLiteral("org.a11y.Bus")));
+        x.removeRootProperty("AT_SPI_BUS");
+
+        // Inside the program, its activation races the stand-in's answer: it
+        // may handle the activation only once its accessibility is up, and
+        // the bus then hears the window activated as usual. Only a start in
+        // which the bus cannot have heard the activation is the case tested
+        // here, and the program is started again until one is.
+        constexpr int Starts = 10;
+        bool late = false;
+        for (int start = 0; start < Starts && !late; ++start) {
+            m_program.stop();
+            m_heard->clear();
+            service->reset();
+            QVERIFY(m_program.start(
+                QStringLiteral(QELVARAN_PROGRAM), {},
+                WithSetting(programEnvironment(),
+                            QStringLiteral("DBUS_SESSION_BUS_ADDRESS=%1").arg(address)),
+                m_desktop.scratchFile(QStringLiteral("program.log"))));
+            // The stand-in answers the program in this thread's event loop.
+            QVERIFY2(waitUntil(
+                         [&] {
+                             QCoreApplication::processEvents();
+                             return (service->asked() && startWindowActive()) ||
+                                    !m_program.running();
+                         },
+                         StartUpTimeout) &&
+                         m_program.running(),
+                     "the start window did not become active with the program asking for the "
+                     "accessibility bus");
+            // Twice answered, the program has handled its activation: it
+            // read the activation before the first ping, and it handles what
+            // it read before it reads again.
+            const WindowId startWindow = x.activeWindow();
+            QVERIFY2(x.ping(startWindow, DefaultTimeout) && x.ping(startWindow, DefaultTimeout),
+                     "the program did not answer the window manager's ping");
+            QVERIFY2(AccessibilityBus::application(m_program.pid()).isNull(),
+                     "the program was on the accessibility bus before it was given the bus");
+            QVERIFY2(m_heard->reports().isEmpty(), qPrintable(Transcript(m_heard->reports())));
+            service->answer();
+            QVERIFY2(waitUntil(
+                         [&] {
+                             QCoreApplication::processEvents();
+                             m_application = AccessibilityBus::application(m_program.pid());
+                             return !m_application.isNull();
+                         },
+                         StartUpTimeout),
+                     "the program did not appear on the accessibility bus");
+            // Heard activated, the window was activated after all.
+            const auto heardAnything = [&] {
+                QCoreApplication::processEvents();
+                return !m_heard->reports().isEmpty();
+            };
+            waitUntil(heardAnything);
+            const QList<FocusRecord::Report> heardFirst = m_heard->reports();
+            late = !std::any_of(heardFirst.cbegin(), heardFirst.cend(),
+                                [](const FocusRecord::Report& report) {
+                                    return report.kind == QLatin1String("activate");
+                                });
+        }
+        QVERIFY2(late, qPrintable(QStringLiteral("in %1 starts the program always handled its "
+                                                 "activation once its accessibility was up")
+                                      .arg(Starts)));
+    }
+
+    const auto isEnterFocused = [](const FocusRecord::Report& report) {
+        return report.kind == QLatin1String("focused") && PushButtonRole.isNamed(report.role) &&
+               report.name == EnterName;
+    };
+    QList<FocusRecord::Report> reports;
+    const bool heard = waitUntil([&] {
+        QCoreApplication::processEvents();
+        reports = m_heard->reports();
+        return std::any_of(reports.cbegin(), reports.cend(), isEnterFocused);
+    });
+    qInfo("Heard as the start window opened:\n%s", qPrintable(Transcript(reports)));
+    QVERIFY2(heard, "the bus did not report the focused Enter button");
+    if (!accessibilityAfterTheWindow) {
+        // Heard as it happened: the window's activation, then its focus.
+        const auto activation =
+            std::find(reports.cbegin(), reports.cend(),
+                      FocusRecord::Report{QStringLiteral("activate"), {}, StartWindow.title});
+        QVERIFY2(activation != reports.cend() &&
+                     std::find_if(activation, reports.cend(), isEnterFocused) != reports.cend(),
+                 "the focus was not reported after the window's activation");
+    }
+    // No key was pressed: the window is the active one, with the focus where
+    // the bus said it is.
+    QVERIFY(waitUntil(startWindowActive));
+    const AccessibleObject button = waitForShowing(PushButtonRole, EnterName);
+    QVERIFY(!button.isNull());
+    QVERIFY(button.focused());
 }
 
 QTEST_GUILESS_MAIN(TestE2eAccessibility)

@@ -3,6 +3,7 @@
 #include "tests/e2e/wait.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <unistd.h>
 
 // Xlib last: its macros (None, Bool, Status, ...) must not reach Qt's headers.
@@ -304,6 +305,52 @@ QString XDriver::textProperty(WindowId window, const char* property)
     return stringProperty(window, property);
 }
 
+QByteArray XDriver::rootProperty(const char* property)
+{
+    const Property read = ReadProperty(m_display, m_root, atom(property));
+    if (read.format != 8)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(read.data.get()), qsizetype(read.count));
+}
+
+void XDriver::setRootProperty(const char* property, const QByteArray& value)
+{
+    XChangeProperty(m_display, m_root, atom(property), XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(value.constData()), int(value.size()));
+    XSync(m_display, False);
+}
+
+void XDriver::removeRootProperty(const char* property)
+{
+    XDeleteProperty(m_display, m_root, atom(property));
+    XSync(m_display, False);
+}
+
+bool XDriver::ping(WindowId window, std::chrono::milliseconds timeout)
+{
+    // Each ping carries a time stamp of its own, so that its answer is known.
+    static unsigned long pings = 0;
+    const unsigned long stamp = ++pings;
+    // The answer goes to whoever takes the root window's structure events.
+    XSelectInput(m_display, m_root, SubstructureNotifyMask | StructureNotifyMask);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(atom("_NET_WM_PING"));
+    event.xclient.data.l[1] = long(stamp);
+    event.xclient.data.l[2] = long(window);
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+    return waitUntil(
+        [&] {
+            readEvents();
+            return std::find(m_pongs.cbegin(), m_pongs.cend(), stamp) != m_pongs.cend();
+        },
+        timeout);
+}
+
 void XDriver::click(QPoint rootPosition, unsigned button)
 {
     XTestFakeMotionEvent(m_display, DefaultScreen(m_display), rootPosition.x(), rootPosition.y(),
@@ -494,6 +541,13 @@ void XDriver::readEvents()
             event.xclient.message_type == atom("_NET_ACTIVE_WINDOW")) {
             m_activationRequests.push_back({event.xclient.window, event.xclient.data.l[0],
                                             static_cast<unsigned long>(event.xclient.data.l[1])});
+            continue;
+        }
+        // A client answers a ping by sending it back to the root window.
+        if (event.type == ClientMessage && event.xclient.window == m_root &&
+            event.xclient.message_type == atom("WM_PROTOCOLS") &&
+            static_cast<unsigned long>(event.xclient.data.l[0]) == atom("_NET_WM_PING")) {
+            m_pongs.push_back(static_cast<unsigned long>(event.xclient.data.l[1]));
             continue;
         }
         if (event.type != ConfigureNotify)

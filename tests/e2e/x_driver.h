@@ -5,6 +5,7 @@
 // implementation so that its macros never meet Qt's headers.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -81,6 +82,15 @@ public:
     unsigned long serverTime();
     // A text property of a window ("_NET_STARTUP_ID"), empty when not set.
     QString textProperty(WindowId window, const char* property);
+    // A text property of the root window, which the desktop's services set
+    // for their clients ("AT_SPI_BUS"): read, set (as STRING) and removed.
+    QByteArray rootProperty(const char* property);
+    // Pings a client window (_NET_WM_PING) and waits for its answer: once it
+    // has answered, the client has read every event the X server sent it
+    // before the ping (its activation among them). False when no answer came.
+    bool ping(WindowId window, std::chrono::milliseconds timeout);
+    void setRootProperty(const char* property, const QByteArray& value);
+    void removeRootProperty(const char* property);
 
     // Real input: a left click (or another button) at a root position, and a
     // key given by its keysym name ("Down", "c") with modifiers held
@@ -131,6 +141,7 @@ private:
     std::map<WindowId, WindowId> m_watchedFrames;         // frame -> client
     std::map<WindowId, std::vector<QRect>> m_frameTrails; // by client
     std::vector<ActivationRequest> m_activationRequests;
+    std::vector<unsigned long> m_pongs; // the time stamps of the answers to pings
 };
 
 } // namespace qelvaran::e2e
