@@ -38,7 +38,9 @@ Form::Form(WindowKind kind, Frame frame, const TwipsRectangle& clientArea)
     : QWidget(nullptr, FlagsFor(frame))
     , m_kind(kind)
 {
-    const QRect client = TwipsToPixels(*this, clientArea);
+    // Designed from the primary monitor's corner, so on the primary monitor
+    // wherever the desktop puts it.
+    const QRect client = TwipsToPixels(*this, clientArea).translated(PrimaryCorner());
     setGeometry(client);
     setFixedSize(client.size());
     // The system window exists from the start (hidden), so that the frame is
@@ -56,11 +58,11 @@ Form::Form(WindowKind kind, Frame frame, const TwipsRectangle& clientArea)
 
 float Form::leftTwips() const
 {
-    return float(frameGeometry().x()) * TwipsPerPixelX(*this);
+    return float(frameGeometry().x() - PrimaryCorner().x()) * TwipsPerPixelX(*this);
 }
 float Form::topTwips() const
 {
-    return float(frameGeometry().y()) * TwipsPerPixelY(*this);
+    return float(frameGeometry().y() - PrimaryCorner().y()) * TwipsPerPixelY(*this);
 }
 float Form::widthTwips() const
 {
@@ -73,14 +75,14 @@ float Form::heightTwips() const
 
 void Form::setLeftTwips(float twips)
 {
-    const int x = RoundHalfToEven(twips / TwipsPerPixelX(*this));
+    const int x = RoundHalfToEven(twips / TwipsPerPixelX(*this)) + PrimaryCorner().x();
     if (x != frameGeometry().x())
         move(x, frameGeometry().y());
 }
 
 void Form::setTopTwips(float twips)
 {
-    const int y = RoundHalfToEven(twips / TwipsPerPixelY(*this));
+    const int y = RoundHalfToEven(twips / TwipsPerPixelY(*this)) + PrimaryCorner().y();
     if (y != frameGeometry().y())
         move(frameGeometry().x(), y);
 }

@@ -34,7 +34,8 @@ public:
 
     WindowKind kind() const { return m_kind; }
 
-    // The outer frame on the screen, in twips.
+    // The outer frame on the screen, in twips; Left and Top count from the
+    // primary monitor's top-left corner (shell/twips.h).
     float leftTwips() const;
     float topTwips() const;
     float widthTwips() const;

@@ -19,35 +19,24 @@
 #include "shell/platform/native_topmost.h"
 #include "shell/twips.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace qelvaran {
 
-namespace {
-
-// The screen whose scale the toolkit gives the window: the one it counts the
-// window as on (it moves a window to the screen under its centre).
-const QScreen& ScreenOf(const Form& window)
-{
-    if (const QScreen* screen = window.screen())
-        return *screen;
-    return *QGuiApplication::primaryScreen();
-}
-
-} // namespace
-
 PixelPlacement TopmostPlacement(const Form& window)
 {
     // Left, Top, Width and Height in the toolkit's pixels, as single-precision
-    // values like the twips they come from.
+    // values like the twips they come from; Left and Top on the toolkit's
+    // desktop, not from the primary monitor's corner.
     const float perPixelX = TwipsPerPixelX(window);
     const float perPixelY = TwipsPerPixelY(window);
-    const float left = window.leftTwips() / perPixelX;
-    const float top = window.topTwips() / perPixelY;
+    const QPoint primary = PrimaryCorner();
+    const float left = window.leftTwips() / perPixelX + static_cast<float>(primary.x());
+    const float top = window.topTwips() / perPixelY + static_cast<float>(primary.y());
     const float width = window.widthTwips() / perPixelX;
     const float height = window.heightTwips() / perPixelY;
 
+    // The screen whose scale the toolkit gives the window.
     const QScreen& screen = ScreenOf(window);
     const auto ratio = static_cast<float>(screen.devicePixelRatio());
     const auto cornerX = static_cast<float>(screen.geometry().x());

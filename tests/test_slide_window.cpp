@@ -7,7 +7,9 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
+#include <optional>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
@@ -52,6 +54,41 @@ private:
     int m_lowestTop;
 };
 
+// Behaves like a window system on a busy machine: it moves the window at
+// once but reports each move only after the slide has given up waiting for
+// the report. The reports are held back from the system window and handed
+// over later, no longer as the window system's own.
+class LateWindowSystem : public QObject {
+public:
+    LateWindowSystem(QWidget* window, int delayMilliseconds)
+        : m_window(window->windowHandle())
+        , m_delay(delayMilliseconds)
+    {
+        // Before the system window's own filters, the slide's among them.
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Move || !event->spontaneous())
+            return false;
+        ++heldBack;
+        const auto* move = static_cast<QMoveEvent*>(event);
+        QTimer::singleShot(m_delay, this,
+                           [window = m_window, position = move->pos(), old = move->oldPos()] {
+                               if (!window)
+                                   return;
+                               QMoveEvent late(position, old);
+                               QCoreApplication::sendEvent(window, &late);
+                           });
+        return true;
+    }
+    int heldBack = 0;
+
+private:
+    QPointer<QWindow> m_window;
+    int m_delay;
+};
+
 Form1& Main()
 {
     return *static_cast<Form1*>(MainWindow());
@@ -87,6 +124,8 @@ private slots:
     void windowDestroyedWhileTheSlideWaits();
     void unloadWhileTheWindowSystemAnswersAMove();
     void windowManagerThatKeepsTheWindowOnScreen();
+    void movesReportedLate_data();
+    void movesReportedLate();
     void exitPictureEndsTheProgram();
 
 private:
@@ -308,13 +347,52 @@ void TestSlideWindow::unloadWhileTheWindowSystemAnswersAMove()
 void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()
 {
     QPointer<Form> window = MainWindow();
-    const int lowestTop = Main().screen()->geometry().height() - 22;
+    const QRect screen = Main().screen()->geometry();
+    const int lowestTop = screen.y() + screen.height() - 22;
     ScreenKeeper keeper(window, lowestTop);
     SlideWindow(*window, Step);
     // The slide ends all the same, after a few steps held at the bottom.
     QVERIFY(!IsLoaded(*window));
     QCOMPARE(window->y(), lowestTop);
     QVERIFY(keeper.moves > 0 && keeper.moves < 20);
+}
+
+void TestSlideWindow::movesReportedLate_data()
+{
+    QTest::addColumn<bool>("keptOnScreen");
+    QTest::newRow("moved as asked") << false;
+    QTest::newRow("kept on the screen") << true;
+}
+
+// A move reported after the wait for it is progress when the window stands
+// further on: the slide reaches its limits as when every move is reported in
+// time. A window that the window manager holds still stalls and ends.
+void TestSlideWindow::movesReportedLate()
+{
+    QFETCH(bool, keptOnScreen);
+    QPointer<Form> window = MainWindow();
+    const QRect screen = Main().screen()->geometry();
+    const int lowestTop = screen.y() + screen.height() - 22;
+    std::optional<ScreenKeeper> keeper;
+    if (keptOnScreen)
+        keeper.emplace(window, lowestTop);
+    LateWindowSystem late(window, 150);
+    MoveRecorder recorder(window);
+    SlideWindow(*window, Step);
+
+    QVERIFY(!IsLoaded(*window));
+    QVERIFY(late.heldBack > 0);
+    if (keptOnScreen) {
+        QCOMPARE(window->y(), lowestTop);
+        QVERIFY(keeper->moves > 0 && keeper->moves < 20);
+        return;
+    }
+    // Far more steps than the stall allows, none of them reported in time.
+    QVERIFY(recorder.positions.size() > 20);
+    const float right = window->widthTwips() + window->leftTwips();
+    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step.twips);
+    const float below = window->topTwips() - window->heightTwips();
+    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step.twips);
 }
 
 void TestSlideWindow::exitPictureEndsTheProgram()

@@ -18,6 +18,8 @@ test_packages=(
   git clang-format
   # end-to-end tests on a real display
   xvfb openbox libx11-dev libxtst-dev
+  # two monitors arranged with xrandr: Xorg's dummy video driver
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   # Wayland sessions (weston with XWayland) and the primary selection
   weston xwayland qt6-wayland xclip
   # the screen reader's walk: the accessibility bus on a private session bus

@@ -3,6 +3,9 @@
 #include "tests/e2e/wait.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <cerrno>
@@ -76,8 +79,53 @@ QString DisplayNameSaid(int readEnd, std::chrono::milliseconds timeout)
 
 } // namespace
 
-DesktopSession::DesktopSession(QSize screen)
+namespace {
+
+// Xorg with the dummy driver: its outputs come on with xrandr, and the
+// virtual size bounds the desktop they may cover. No input devices (the
+// tests' input is XTest's); the server keeps to the virtual terminal it is
+// started on (it needs one on Linux) and never switches away from it. The
+// flags stand in the configuration folder of our own, which Xorg reads only
+// when it holds a file.
+constexpr char DummyXorgFlags[] = R"(Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+)";
+constexpr char DummyXorgConfig[] = R"(Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 131072
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual %1 %2
+    EndSubSection
+EndSection
+)";
+
+bool WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+} // namespace
+
+DesktopSession::DesktopSession(QSize screen, Server server)
     : m_screen(screen)
+    , m_serverKind(server)
 {}
 
 DesktopSession::~DesktopSession()
@@ -96,29 +144,66 @@ bool DesktopSession::start()
     return startServer() && startWindowManager();
 }
 
+QString DesktopSession::serverProgram(QStringList& arguments)
+{
+    if (m_serverKind == Server::Xvfb) {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (server.isEmpty())
+            m_error = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
+        arguments = {QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height())};
+        return server;
+    }
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xorg"));
+    const QString driver = QStringLiteral("/usr/lib/xorg/modules/drivers/dummy_drv.so");
+    if (server.isEmpty() || !QFileInfo::exists(driver)) {
+        m_error = QStringLiteral("Xorg or its dummy driver is not installed (Debian packages "
+                                 "xserver-xorg-core and xserver-xorg-video-dummy)");
+        return {};
+    }
+    if (geteuid() != 0) {
+        m_error = QStringLiteral("Xorg with the dummy driver is started as root only");
+        return {};
+    }
+    // Its own configuration, and a configuration folder of its own in place
+    // of /etc/X11/xorg.conf.d, so that the machine's setup does not come in.
+    const QString config = scratchFile(QStringLiteral("xorg.conf"));
+    const QString configDir = scratchFile(QStringLiteral("xorg.conf.d"));
+    const QByteArray settings = QString::fromLatin1(DummyXorgConfig)
+                                    .arg(m_screen.width())
+                                    .arg(m_screen.height())
+                                    .toLatin1();
+    if (!QDir().mkpath(configDir) || !WriteFile(config, settings) ||
+        !WriteFile(configDir + QStringLiteral("/10-flags.conf"), DummyXorgFlags)) {
+        m_error =
+            QStringLiteral("cannot write the server's configuration in %1").arg(m_scratch.path());
+        return {};
+    }
+    arguments = {QStringLiteral("-config"),     config,
+                 QStringLiteral("-configdir"),  configDir,
+                 QStringLiteral("-logfile"),    scratchFile(QStringLiteral("Xorg.server.log")),
+                 QStringLiteral("-noreset"),    QStringLiteral("-sharevts"),
+                 QStringLiteral("-novtswitch"), QStringLiteral("-keeptty")};
+    return server;
+}
+
 bool DesktopSession::startServer()
 {
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (server.isEmpty()) {
-        m_error = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
+    QStringList arguments;
+    const QString server = serverProgram(arguments);
+    if (server.isEmpty())
         return false;
-    }
+    const QString name = QFileInfo(server).fileName();
     Pipe displayNumber;
     if (!displayNumber.isValid()) {
-        m_error = QStringLiteral("cannot make a pipe for Xvfb's display number");
+        m_error = QStringLiteral("cannot make a pipe for %1's display number").arg(name);
         return false;
     }
-    const QStringList arguments{
-        QStringLiteral("-displayfd"),
-        QString::number(displayNumber.writeEnd()),
-        QStringLiteral("-screen"),
-        QStringLiteral("0"),
-        QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-        QStringLiteral("-nolisten"),
-        QStringLiteral("tcp")};
+    arguments << QStringLiteral("-displayfd") << QString::number(displayNumber.writeEnd())
+              << QStringLiteral("-nolisten") << QStringLiteral("tcp");
     if (!m_server.start(server, arguments, QProcessEnvironment::systemEnvironment().toStringList(),
-                        scratchFile(QStringLiteral("Xvfb.log")), displayNumber.writeEnd())) {
-        m_error = QStringLiteral("cannot start Xvfb");
+                        scratchFile(name + QStringLiteral(".log")), displayNumber.writeEnd())) {
+        m_error = QStringLiteral("cannot start %1").arg(name);
         return false;
     }
     displayNumber.closeWriteEnd();
@@ -128,8 +213,9 @@ bool DesktopSession::startServer()
             return m_driver != nullptr || !m_server.running();
         }) ||
         !m_driver) {
-        m_error = QStringLiteral("Xvfb did not start (%1; its log: %2)")
-                      .arg(m_server.running() ? QStringLiteral("it named no display in time")
+        m_error = QStringLiteral("%1 did not start (%2; its log: %3)")
+                      .arg(name,
+                           m_server.running() ? QStringLiteral("it named no display in time")
                                               : m_server.howItEnded(),
                            m_server.output());
         return false;

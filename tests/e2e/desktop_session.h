@@ -1,7 +1,8 @@
-// A private desktop for end-to-end tests: an Xvfb display on a number the
+// A private desktop for end-to-end tests: an X display on a number the
 // server picks itself among the free ones, with the openbox window manager.
-// Like every child of the test, the server and the window manager end with
-// the test.
+// The server is Xvfb, or Xorg with its dummy video driver where the test needs
+// monitors (RandR outputs) that it arranges itself. Like every child of the
+// test, the server and the window manager end with the test.
 #pragma once
 
 #include "tests/e2e/child_process.h"
@@ -17,11 +18,17 @@ namespace qelvaran::e2e {
 
 class DesktopSession {
 public:
-    // A desktop on one screen of the given size, in pixels.
-    explicit DesktopSession(QSize screen = QSize(1280, 1024));
+    enum class Server {
+        Xvfb,      // one screen of the given size
+        DummyXorg, // outputs DUMMY0 to DUMMY15 for xrandr, DUMMY0 alone on at first
+    };
+
+    // A desktop on one screen of the given size, in pixels; with Xorg the
+    // most the outputs may cover together.
+    explicit DesktopSession(QSize screen = QSize(1280, 1024), Server server = Server::Xvfb);
     ~DesktopSession();
 
-    // Starts Xvfb and openbox. On failure, error() says why.
+    // Starts the server and openbox. On failure, error() says why.
     bool start();
     QString error() const { return m_error; }
 
@@ -38,8 +45,12 @@ public:
 private:
     bool startServer();
     bool startWindowManager();
+    // The program and arguments that start the chosen server, or an empty
+    // program with m_error set.
+    QString serverProgram(QStringList& arguments);
 
     QSize m_screen;
+    Server m_serverKind;
     QTemporaryDir m_scratch;
     QString m_displayName;
     ChildProcess m_server;

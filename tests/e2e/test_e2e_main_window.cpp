@@ -20,6 +20,7 @@
 #include "tests/e2e/program_facts.h"
 #include "tests/e2e/program_walk.h"
 #include "tests/e2e/screen_scale.h"
+#include "tests/e2e/slide_trail.h"
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
@@ -157,45 +158,6 @@ QString DescribeRings(const QImage& image)
                          .arg(QLatin1String(marker.name))
                          .arg(RingSides(image, marker.place)));
     return sides.join(QStringLiteral("; "));
-}
-
-QString DescribeTrail(const std::vector<QRect>& trail)
-{
-    QStringList places;
-    for (const QRect& frame : trail)
-        places.append(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()));
-    const QSize size = trail.empty() ? QSize() : trail.front().size();
-    return QStringLiteral("frame (%1x%2) at ").arg(size.width()).arg(size.height()) +
-           places.join(u' ');
-}
-
-// What is wrong with a frame's way out of the screen, or nothing: first right
-// along its row until its right edge meets the screen's, then straight down
-// until its bottom edge has at least passed the screen's (a window manager
-// may keep a part of a window on the screen).
-QString SlideOutFault(const std::vector<QRect>& trail, const QSize& screen)
-{
-    const auto byX = [](const QRect& a, const QRect& b) { return a.x() < b.x(); };
-    const auto byY = [](const QRect& a, const QRect& b) { return a.y() < b.y(); };
-    const QRect start = trail.front();
-    const auto down = std::find_if(trail.begin(), trail.end(),
-                                   [&](const QRect& frame) { return frame.y() != start.y(); });
-    if (down == trail.begin() + 1)
-        return QStringLiteral("it did not move right first");
-    if (!std::is_sorted(trail.begin(), down, byX))
-        return QStringLiteral("it went back left while moving right");
-    const QRect turn = *(down - 1);
-    if (turn.right() < screen.width() - 1)
-        return QStringLiteral("it turned before its right edge met the screen's");
-    if (down == trail.end())
-        return QStringLiteral("it did not move down");
-    if (!std::all_of(down, trail.end(), [&](const QRect& frame) { return frame.x() == turn.x(); }))
-        return QStringLiteral("it moved sideways while moving down");
-    if (!std::is_sorted(down, trail.end(), byY))
-        return QStringLiteral("it went back up while moving down");
-    if (trail.back().bottom() < screen.height())
-        return QStringLiteral("its bottom edge never passed the screen's");
-    return {};
 }
 
 // The share of pixels that differ by more than a few shades in a channel
@@ -610,7 +572,7 @@ void TestE2eMainWindow::exitPictureSlidesWindowOutAndEnds()
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
 
     const std::vector<QRect> trail = x().frameTrail(main->id);
-    const QString fault = SlideOutFault(trail, x().screenSize());
+    const QString fault = SlideOutFault(trail, QRect(QPoint(0, 0), x().screenSize()));
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + DescribeTrail(trail)));
 }
 
@@ -818,7 +780,7 @@ void TestE2eMainWindow::keyboardWalk()
              "the program still runs after the exit picture's key");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
     const std::vector<QRect> trail = x().frameTrail(main->id);
-    const QString fault = SlideOutFault(trail, x().screenSize());
+    const QString fault = SlideOutFault(trail, QRect(QPoint(0, 0), x().screenSize()));
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + DescribeTrail(trail)));
 }
 

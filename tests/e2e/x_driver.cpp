@@ -121,8 +121,20 @@ XDriver::~XDriver()
 
 QSize XDriver::screenSize() const
 {
-    const int screen = DefaultScreen(m_display);
-    return {DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+    // Asked of the server: the size Xlib learnt at the connection is not
+    // brought up to date when xrandr changes it.
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(m_display, m_root, &root, &x, &y, &width, &height, &border, &depth)) {
+        const int screen = DefaultScreen(m_display);
+        return {DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+    }
+    return {int(width), int(height)};
 }
 
 unsigned long XDriver::atom(const char* name)

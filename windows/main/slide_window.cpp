@@ -14,26 +14,29 @@
 #include "shell/window_system.h"
 
 #include <QPointer>
-#include <algorithm>
 
 namespace qelvaran {
 
 namespace {
 
 // A window manager may keep a window on the screen however far it is asked to
-// move it, or not answer a move at all; the slide would then never reach its
-// limit. A phase ends when the window has not got any further for this many
-// steps in a row.
+// move it (openbox keeps a tenth of it in sight), or not answer a move at all;
+// the slide would then never reach its limit. A phase ends when the window has
+// not got any further for this many steps in a row.
 constexpr int StepsWithoutProgress = 8;
 
+// Progress is where the window now stands against the furthest it has stood,
+// whenever the window system reported it: on a busy machine a move is often
+// reported only after the wait for it has given up, and such a move is
+// progress all the same. Only a window held in place, however its moves are
+// answered, stalls.
 class ProgressWatch {
 public:
     // Returns true when the position has not passed its best for too long.
-    // A move the window system never confirmed is no progress either.
-    bool stalled(float position, bool lastMoveConfirmed)
+    bool stalled(float position)
     {
-        if (m_steps == 0 || (lastMoveConfirmed && position > m_best)) {
-            m_best = std::max(m_best, position);
+        if (m_steps == 0 || position > m_best) {
+            m_best = position;
             m_withoutProgress = 0;
         } else {
             ++m_withoutProgress;
@@ -61,28 +64,31 @@ bool RunPhase(const QPointer<Form>& sliding, float step, Test unfinished, Getter
     // window system answered a move, may have unloaded the window.
     const auto gone = [&sliding] { return !sliding || !IsLoaded(*sliding); };
     ProgressWatch progress;
-    bool lastMoveConfirmed = true;
     while (!gone() && unfinished(*sliding)) {
         ProcessPendingEvents();
         if (gone())
             return false;
-        if (progress.stalled((*sliding.*position)(), lastMoveConfirmed))
+        if (progress.stalled((*sliding.*position)()))
             return true;
-        lastMoveConfirmed = MoveAndWaitForWindowSystem(
-            *sliding, [&] { (*sliding.*setPosition)((*sliding.*position)() + step); });
+        // The wait paces the slide to the window system; a move it leaves
+        // unanswered is judged by where the window stands at the next step.
+        MoveAndWaitForWindowSystem(*sliding,
+                                   [&] { (*sliding.*setPosition)((*sliding.*position)() + step); });
     }
     return !gone();
 }
 
+// The limits are the edges of the monitor the window is on, its origin plus
+// its size, as Left and Top count them: from the primary monitor's corner.
 bool RightEdgeShortOfScreen(const Form& window)
 {
-    return window.widthTwips() + window.leftTwips() < ScreenWidthTwips(window);
+    return window.widthTwips() + window.leftTwips() < ScreenRightTwips(window);
 }
 
 // Top minus height: the window goes on until it is one height out of sight.
 bool NotFarEnoughBelow(const Form& window)
 {
-    return window.topTwips() - window.heightTwips() < ScreenHeightTwips(window);
+    return window.topTwips() - window.heightTwips() < ScreenBottomTwips(window);
 }
 
 } // namespace
