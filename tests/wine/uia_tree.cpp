@@ -246,6 +246,9 @@ private:
         WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
                             nullptr);
         fwrite(bytes.data(), 1, bytes.size(), stdout);
+        // Line by line, so that a reader stuck in UI Automation has said how
+        // far it came.
+        fflush(stdout);
     }
 
     const Automation& m_automation;
