@@ -22,7 +22,7 @@ windows_reader_wine() {
 # The walk in ROOT, whose tests are built in FOLDER/build-test:
 #   windows_reader_walk ROOT FOLDER
 windows_reader_walk() {
-  local root=$1 project=$2 work=/tmp/windows-reader msi client wine program start
+  local root=$1 project=$2 work=/tmp/windows-reader msi client wine product program start
   msi=$(ls "$windows_build_dir"/packages/*.msi 2>/dev/null | head -n 1)
   client="$windows_build_dir/tests/wine/uia_tree.exe"
   if [ -z "$msi" ] || [ ! -f "$client" ]; then
@@ -41,7 +41,10 @@ windows_reader_walk() {
     || fail "Wine cannot make a prefix in the root ($("$root$wine" --version 2>/dev/null))"
   debian_root_run "$root" "$work" "${settings[@]}" "$wine" msiexec /i "$(basename "$msi")" /qn \
     >/dev/null 2>&1 || fail "msiexec cannot install $(basename "$msi") under Wine in the root"
-  program=$(cd "$root$work/prefix/drive_c" && find "Program Files" -mindepth 2 -maxdepth 2 \
+  # The installer is named after the product, its folder under Program Files too.
+  product=$(basename "$msi")
+  product=${product%%-*}
+  program=$(cd "$root$work/prefix/drive_c" && find "Program Files/$product" -maxdepth 1 \
     -iname '*.exe' | head -n 1)
   [ -n "$program" ] || fail "The installer put no program under Program Files"
   say "Installed $(basename "$msi") under $(debian_root_run "$root" / "$wine" --version)" \

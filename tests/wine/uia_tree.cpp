@@ -18,6 +18,9 @@
 
 #include <oleauto.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -294,6 +297,8 @@ int wmain(int argc, wchar_t** argv)
         fputs("usage: uia_tree EXECUTABLE-NAME\n", stderr);
         return 1;
     }
+    // The lines end in a line feed alone, as written.
+    _setmode(_fileno(stdout), _O_BINARY);
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
         fputs("uia_tree: COM cannot be started\n", stderr);
         return 2;
