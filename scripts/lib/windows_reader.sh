@@ -51,7 +51,9 @@ windows_reader_walk() {
     "in $((SECONDS - start)) s: C:/$program"
 
   start=$SECONDS
-  debian_root_run "$root" "$project" "${settings[@]}" LC_ALL=C.UTF-8 \
+  # The walk reads every window at every step: longer than the test
+  # library's five minutes for a test function.
+  debian_root_run "$root" "$project" "${settings[@]}" LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 \
     QELVARAN_READER_WINE="$wine" QELVARAN_READER_CLIENT="$work/uia_tree.exe" \
     QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/test_e2e_windows_reader \
     || fail "The Windows reader's walk failed (the root is kept)"

@@ -21,6 +21,7 @@
 #include "tests/e2e/wait.h"
 #include "tests/e2e/x_driver.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -235,9 +236,13 @@ void TestE2eWindowsReader::keyboardWalkAsRead()
         QList<Tree> trees;
         std::optional<Element> focus;
         QString window;
+        QElapsedTimer stepTime;
+        stepTime.start();
+        int reads = 0;
         const bool reached = waitUntil(
             [&] {
                 trees = read();
+                ++reads;
                 window.clear();
                 focus = FocusedElement(trees, &window);
                 return trees.size() == 1 && focus && focus->type == step.type &&
@@ -251,6 +256,8 @@ void TestE2eWindowsReader::keyboardWalkAsRead()
                               .arg(step.keys.isEmpty() ? QStringLiteral("launch") : step.keys,
                                    focus ? focus->describe() : QStringLiteral("nothing"),
                                    shown.join(QStringLiteral(", "))));
+        qInfo("%s (%d readings, %lld ms)", qPrintable(transcript.last()), reads,
+              stepTime.elapsed());
         QVERIFY2(reached, qPrintable(QStringLiteral("expected %1 \"%2\" in \"%3\"; read:\n")
                                          .arg(step.type, step.name, step.window) +
                                      transcript.join(u'\n') + u'\n' +
