@@ -11,7 +11,8 @@
 // window, 1 on a usage error, 2 when UI Automation cannot be reached.
 //
 // It calls uiautomationcore.dll's node functions (UiaNodeFromHandle,
-// UiaNavigate with a true condition, UiaGetPropertyValue), loaded by name,
+// UiaNavigate with a true condition, which brings an element's properties
+// along, and UiaGetPropertyValue for the window's own), loaded by name,
 // since the MinGW import libraries lack them; their types and identifiers
 // are declared below as Windows documents them.
 #include <windows.h>
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,90 +157,124 @@ public:
     }
 
 private:
-    void readNode(NodeHandle node, int depth)
+    // The properties of an element that a line says, in the order of
+    // LineProperties.
+    static constexpr PropertyId LineProperties[] = {ControlTypeProperty, HasKeyboardFocusProperty,
+                                                    IsKeyboardFocusableProperty, NameProperty,
+                                                    HelpTextProperty};
+    static constexpr int LinePropertyCount = int(sizeof LineProperties / sizeof *LineProperties);
+
+    struct Values {
+        VARIANT value[LinePropertyCount];
+
+        Values()
+        {
+            for (VARIANT& one : value)
+                VariantInit(&one);
+        }
+        ~Values()
+        {
+            for (VARIANT& one : value)
+                VariantClear(&one);
+        }
+        Values(const Values&) = delete;
+        Values& operator=(const Values&) = delete;
+    };
+
+    // An element reached by navigation, with its properties when they came
+    // with it.
+    struct Found {
+        NodeHandle node = nullptr;
+        Values values;
+        bool valuesRead = false;
+    };
+
+    void readNode(NodeHandle node, int depth, Values* given = nullptr)
     {
+        Values asked;
+        Values& values = given ? *given : asked;
+        if (!given) {
+            for (int index = 0; index < LinePropertyCount; ++index) {
+                if (FAILED(m_automation.getPropertyValue(node, LineProperties[index],
+                                                         &values.value[index])))
+                    VariantInit(&values.value[index]);
+            }
+        }
         std::wstring line = std::to_wstring(depth);
-        line += L'\t' + ControlTypeName(integerProperty(node, ControlTypeProperty));
-        line += L'\t' + std::to_wstring(int(booleanProperty(node, HasKeyboardFocusProperty)));
-        line += L'\t' + std::to_wstring(int(booleanProperty(node, IsKeyboardFocusableProperty)));
-        line += L'\t' + Field(textProperty(node, NameProperty));
-        line += L'\t' + Field(textProperty(node, HelpTextProperty));
+        line += L'\t' + ControlTypeName(Integer(values.value[0]));
+        line += L'\t' + std::to_wstring(int(Boolean(values.value[1])));
+        line += L'\t' + std::to_wstring(int(Boolean(values.value[2])));
+        line += L'\t' + Field(Text(values.value[3]));
+        line += L'\t' + Field(Text(values.value[4]));
         write(line + L'\n');
         // Depth bounds the walk, should a provider's tree loop.
         if (depth >= 16)
             return;
-        NodeHandle child = navigate(node, NavigateDirection::FirstChild);
-        while (child) {
-            readNode(child, depth + 1);
-            NodeHandle next = navigate(child, NavigateDirection::NextSibling);
-            m_automation.nodeRelease(child);
-            child = next;
+        auto child = std::make_unique<Found>();
+        navigate(node, NavigateDirection::FirstChild, *child);
+        while (child->node) {
+            readNode(child->node, depth + 1, child->valuesRead ? &child->values : nullptr);
+            auto next = std::make_unique<Found>();
+            navigate(child->node, NavigateDirection::NextSibling, *next);
+            m_automation.nodeRelease(child->node);
+            child = std::move(next);
         }
     }
 
-    // The element in that direction from the node, every element counting.
-    NodeHandle navigate(NodeHandle node, NavigateDirection direction)
+    // The element in that direction from the node, every element counting,
+    // with its properties asked for in the same call: one question to the
+    // program instead of one for each property.
+    void navigate(NodeHandle node, NavigateDirection direction, Found& found)
     {
         Condition any{ConditionType::True};
-        CacheRequest request{&any, TreeScope::Element,         nullptr, 0, nullptr,
-                             0,    AutomationElementMode::Full};
-        SAFEARRAY* found = nullptr;
+        PropertyId properties[LinePropertyCount];
+        for (int index = 0; index < LinePropertyCount; ++index)
+            properties[index] = LineProperties[index];
+        CacheRequest request{
+            &any, TreeScope::Element,         properties, LinePropertyCount, nullptr,
+            0,    AutomationElementMode::Full};
+        SAFEARRAY* data = nullptr;
         BSTR structure = nullptr;
-        if (FAILED(m_automation.navigate(node, direction, &any, &request, &found, &structure)))
-            return nullptr;
+        if (FAILED(m_automation.navigate(node, direction, &any, &request, &data, &structure)))
+            return;
         if (structure)
             SysFreeString(structure);
-        if (!found)
-            return nullptr;
-        // One row, the element itself in its first column.
-        NodeHandle next = nullptr;
+        if (!data)
+            return;
+        // One row: the element itself in its first column, then its
+        // properties in the order asked.
         VARIANT element;
         VariantInit(&element);
         LONG indices[2] = {0, 0};
-        if (SUCCEEDED(SafeArrayGetElement(found, indices, &element)) &&
-            FAILED(m_automation.nodeFromVariant(&element, &next))) {
-            next = nullptr;
+        if (SUCCEEDED(SafeArrayGetElement(data, indices, &element)) &&
+            FAILED(m_automation.nodeFromVariant(&element, &found.node))) {
+            found.node = nullptr;
             VariantClear(&element);
         }
         // The copy of the element is left to the node, whose release ends it
         // (a reference too many, at worst, for a reader that runs a moment).
-        SafeArrayDestroy(found);
-        return next;
+        bool complete = found.node != nullptr;
+        for (int index = 0; complete && index < LinePropertyCount; ++index) {
+            indices[1] = index + 1;
+            complete = SUCCEEDED(SafeArrayGetElement(data, indices, &found.values.value[index]));
+        }
+        // Properties that did not come, or not as a control type, are asked
+        // for one by one.
+        const VARIANT& type = found.values.value[0];
+        found.valuesRead = complete && type.vt == VT_I4 && type.lVal >= 50000;
+        SafeArrayDestroy(data);
     }
 
-    VARIANT property(NodeHandle node, PropertyId id)
+    static long Integer(const VARIANT& value) { return value.vt == VT_I4 ? value.lVal : 0; }
+    static bool Boolean(const VARIANT& value)
     {
-        VARIANT value;
-        VariantInit(&value);
-        if (FAILED(m_automation.getPropertyValue(node, id, &value)))
-            VariantInit(&value);
-        return value;
+        return value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
     }
-
-    long integerProperty(NodeHandle node, PropertyId id)
+    static std::wstring Text(const VARIANT& value)
     {
-        VARIANT value = property(node, id);
-        const long result = value.vt == VT_I4 ? value.lVal : 0;
-        VariantClear(&value);
-        return result;
-    }
-
-    bool booleanProperty(NodeHandle node, PropertyId id)
-    {
-        VARIANT value = property(node, id);
-        const bool result = value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE;
-        VariantClear(&value);
-        return result;
-    }
-
-    std::wstring textProperty(NodeHandle node, PropertyId id)
-    {
-        VARIANT value = property(node, id);
-        std::wstring result;
-        if (value.vt == VT_BSTR && value.bstrVal)
-            result.assign(value.bstrVal, SysStringLen(value.bstrVal));
-        VariantClear(&value);
-        return result;
+        if (value.vt != VT_BSTR || !value.bstrVal)
+            return {};
+        return std::wstring(value.bstrVal, SysStringLen(value.bstrVal));
     }
 
     static void write(const std::wstring& text)
