@@ -136,6 +136,7 @@ void TestAccessibleControls::rolesNamesAndActions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("actions"); // as the window loads
+    QTest::addColumn<bool>("listed");         // among the window's children
 
     // As the toolkit's own push button (the start window's): pressed, or
     // given the focus.
@@ -143,42 +144,43 @@ void TestAccessibleControls::rolesNamesAndActions_data()
     const QStringList none;
     QTest::newRow("start window's Enter button")
         << WindowKind::Start << QStringLiteral("Command1") << QAccessible::Button
-        << QStringLiteral(u"دخول") << QString() << press;
+        << QStringLiteral(u"دخول") << QString() << press << true;
     QTest::newRow("Enter picture")
         << WindowKind::Introduction << QStringLiteral("Picture1") << QAccessible::Button
-        << QStringLiteral(u"دخول") << QString() << press;
+        << QStringLiteral(u"دخول") << QString() << press << true;
     QTest::newRow("tree") << WindowKind::Main << QStringLiteral("Image1") << QAccessible::Graphic
-                          << QStringLiteral(u"شجرة الأنبياء") << QString() << none;
-    QTest::newRow("placeholder lid") << WindowKind::Main << QStringLiteral("Image2")
-                                     << QAccessible::Graphic << QString() << QString() << none;
+                          << QStringLiteral(u"شجرة الأنبياء") << QString() << none << true;
+    QTest::newRow("placeholder lid")
+        << WindowKind::Main << QStringLiteral("Image2") << QAccessible::Graphic << QString()
+        << QString() << none << false;
     QTest::newRow("enlarge picture, hidden")
         << WindowKind::Main << QStringLiteral("Image3") << QAccessible::Button
-        << QStringLiteral(u"تكبير") << QString() << none;
+        << QStringLiteral(u"تكبير") << QString() << none << true;
     QTest::newRow("shrink picture, hidden")
         << WindowKind::Main << QStringLiteral("Image4") << QAccessible::Button
-        << QStringLiteral(u"تصغير") << QString() << none;
+        << QStringLiteral(u"تصغير") << QString() << none << true;
     QTest::newRow("information picture")
         << WindowKind::Main << QStringLiteral("Image5") << QAccessible::Button
-        << QStringLiteral(u"معلومات") << QString() << press;
+        << QStringLiteral(u"معلومات") << QString() << press << true;
     QTest::newRow("exit picture") << WindowKind::Main << QStringLiteral("Image6")
                                   << QAccessible::Button << QStringLiteral(u"خروج") << QString()
-                                  << press;
+                                  << press << true;
     QTest::newRow("Adam's marker")
         << WindowKind::Main << QStringLiteral("Image7") << QAccessible::Graphic
-        << QStringLiteral(u"أدم") << QString() << none;
+        << QStringLiteral(u"أدم") << QString() << none << true;
     QTest::newRow("Jonah's marker")
         << WindowKind::Main << QStringLiteral("Image13") << QAccessible::Graphic
-        << QStringLiteral(u"يونس ذو النون") << QString() << none;
+        << QStringLiteral(u"يونس ذو النون") << QString() << none << true;
     QTest::newRow("Muhammad's marker")
         << WindowKind::Main << QStringLiteral("Image31") << QAccessible::Graphic
-        << QStringLiteral(u"محمد صلى الله عليه وسلم") << QString() << none;
+        << QStringLiteral(u"محمد صلى الله عليه وسلم") << QString() << none << true;
     QTest::newRow("credit banner")
         << WindowKind::Information << QStringLiteral("Image2") << QAccessible::Button
-        << QStringLiteral(u"العودة إلى النافذة الرئيسية") << QStringLiteral(u"نقرة للعودة")
-        << press;
+        << QStringLiteral(u"العودة إلى النافذة الرئيسية") << QStringLiteral(u"نقرة للعودة") << press
+        << true;
     QTest::newRow("banner's copy out of view")
         << WindowKind::Information << QStringLiteral("Image1") << QAccessible::Graphic << QString()
-        << QString() << none;
+        << QString() << none << false;
 }
 
 void TestAccessibleControls::rolesNamesAndActions()
@@ -189,6 +191,7 @@ void TestAccessibleControls::rolesNamesAndActions()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QStringList, actions);
+    QFETCH(bool, listed);
 
     Show(window);
     QAccessibleInterface* described = Describe(ControlIn(window, control));
@@ -197,9 +200,20 @@ void TestAccessibleControls::rolesNamesAndActions()
     QCOMPARE(described->text(QAccessible::Name), name);
     QCOMPARE(described->text(QAccessible::Description), description);
     QCOMPARE(ActionsOf(described), actions);
-    // Found where a screen reader looks: among the window's children.
+    // Found where a screen reader looks, among the window's children, unless
+    // it carries nothing to tell; nor found by a point over it.
     QAccessibleInterface* parent = described->parent();
-    QVERIFY(parent && parent->indexOfChild(described) >= 0);
+    QVERIFY(parent);
+    QCOMPARE(parent->indexOfChild(described) >= 0, listed);
+    QList<QAccessibleInterface*> children;
+    for (int index = 0; index < parent->childCount(); ++index)
+        children.append(parent->child(index));
+    QCOMPARE(children.contains(described), listed);
+    if (!listed) {
+        const QRect shown = described->rect() & parent->rect();
+        if (!shown.isEmpty())
+            QVERIFY(parent->childAt(shown.center().x(), shown.center().y()) != described);
+    }
     // Every button takes the focus, hidden or not; the other pictures never.
     QCOMPARE(described->state().focusable, role == QAccessible::Button);
     if (actions.contains(SetFocus)) {
@@ -432,6 +446,9 @@ void TestAccessibleControls::introductionTextReadsWhole()
     // description too, which a screen reader reads as the window opens.
     QAccessibleInterface* window = Describe(LoadedWindow(WindowKind::Introduction));
     QCOMPARE(window->text(QAccessible::Description).split(QStringLiteral("\r\n")), lines);
+    // And as its help, which UI Automation gives Windows readers as the
+    // window's help text.
+    QCOMPARE(window->text(QAccessible::Help).split(QStringLiteral("\r\n")), lines);
 }
 
 void TestAccessibleControls::listBoxAndWindowsAreNamed_data()
@@ -445,6 +462,8 @@ void TestAccessibleControls::listBoxAndWindowsAreNamed_data()
                           << QStringLiteral(u"قائمة الأنبياء") << QString();
     QTest::newRow("biography box") << WindowKind::Main << QStringLiteral("Text1")
                                    << QStringLiteral(u"سيرة النبي") << QString();
+    QTest::newRow("introduction text box") << WindowKind::Introduction << QStringLiteral("Text1")
+                                           << QStringLiteral(u"نص المقدمة") << QString();
     QTest::newRow("introduction window")
         << WindowKind::Introduction << QString() << QStringLiteral(u"مقدمة البرنامج") << "Form2";
     QTest::newRow("information window")

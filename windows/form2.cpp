@@ -37,6 +37,7 @@ Form2::Form2()
     Text1->viewport()->setCursor(Qt::SizeAllCursor);
     Text1->setEnabled(false);
     Text1->setText(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral(u"نص المقدمة"));
 
     const ControlLayout& picture1 = Form2Layout[Form2Control::Picture1];
     Picture1 = new PictureBox(this, ToQString(picture1.Name));
@@ -55,8 +56,9 @@ void Form2::formLoad()
 {
     Text1->setText(ToQString(ComposeIntroductionText()));
     // The box never takes the focus, so a screen reader would not come to
-    // it: the window carries the text as its description, which a reader
-    // reads out with the window's name as the window opens.
+    // it: the window carries the text as its description (and so as its
+    // help, see accessible_controls.h), which a reader reads out with the
+    // window's name as the window opens.
     setAccessibleDescription(Text1->text());
 }
 

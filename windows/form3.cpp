@@ -20,6 +20,7 @@ Form3::Form3()
     // above the client area and is never seen; Image2, the banner, is one
     // pixel wider than the window: its last column is cut off.
     Image1 = addImage(Form3Layout[Form3Control::Image1]);
+    Image1->setDecorative(true);
     Image2 = addImage(Form3Layout[Form3Control::Image2]);
     Image2->setToolTip(QStringLiteral(u"نقرة للعودة"));
     // Named after what it does; the tooltip is its description.

@@ -9,6 +9,7 @@
 # --debian N; needs root.
 
 source "$repo_root/scripts/lib/debian_root.sh"
+source "$repo_root/scripts/lib/windows_reader.sh"
 
 # Fails, saying why, where the stage for release N cannot run:
 # debian_stage_possible N
@@ -43,7 +44,8 @@ debian_copy_checkout() {
 debian_test_in_root() {
   local release=$1 root=$2 output=$3 image project=/home/project
   shift 3
-  image=$(debian_root_image "$release" tests "${run_packages[@]}" "${test_packages[@]}")
+  image=$(debian_root_image "$release" tests "${run_packages[@]}" "${test_packages[@]}" \
+    "${windows_reader_packages[@]}")
   (
     trap 'debian_root_leave "$root" keep' EXIT
     trap 'exit 130' INT
@@ -56,6 +58,7 @@ debian_test_in_root() {
       cpack --config build-test/CPackConfig.cmake -G DEB -B build-test/package >/dev/null \
       || fail "CPack made no package in the $release root"
     cp "$root$project"/build-test/package/*.deb "$output" || fail "No package made in the $release root"
+    windows_reader_walk "$root" "$project"
     debian_root_leave "$root"
   )
 }

@@ -3,7 +3,7 @@
 # Windows and Wine lists; scripts/windows and the toolkit script take theirs
 # from here too, the arm64 stage (scripts/lib/arm64.sh) its own, and the
 # Debian stage (scripts/lib/debian_stage.sh) the last, while the root it makes
-# gets the first two.
+# gets the first two and the Windows reader's.
 
 # Building and running the program.
 run_packages=(
@@ -58,6 +58,13 @@ arm64_packages=(
   cmake ninja-build dpkg-dev pkg-config qt6-base-dev-tools
   g++-aarch64-linux-gnu qemu-user-static
   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64 libfontconfig-dev:arm64
+)
+
+# A Windows screen reader's walk (scripts/lib/windows_reader.sh): Wine 10 or
+# later, whose UI Automation serves a program's whole tree, added to the
+# Debian 13 stage's root.
+windows_reader_packages=(
+  wine wine64
 )
 
 # Making a fresh root of another Debian release for the Debian stage.

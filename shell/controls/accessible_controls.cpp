@@ -191,6 +191,47 @@ private:
     mutable QHash<int, QAccessible::Id> m_rows;
 };
 
+// A window, as the toolkit describes any window, with its description also as
+// its help and its decorative pictures left out (see accessible_controls.h).
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(QWidget* window)
+        : QAccessibleWidget(window)
+    {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Help && text.isEmpty())
+            text = QAccessibleWidget::text(QAccessible::Description);
+        return text;
+    }
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shownChildren() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0, count = QAccessibleWidget::childCount(); index < count; ++index) {
+            QAccessibleInterface* child = QAccessibleWidget::child(index);
+            const auto* picture = child ? qobject_cast<PictureControl*>(child->object()) : nullptr;
+            if (child && !(picture && picture->isDecorative()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* DescribeControl(const QString& className, QObject* object)
 {
     // Asked for each class of the object from its own up: the image control
@@ -199,6 +240,11 @@ QAccessibleInterface* DescribeControl(const QString& className, QObject* object)
         return new AccessiblePicture(static_cast<PictureControl*>(object));
     if (className == QLatin1String(ListBox::staticMetaObject.className()))
         return new AccessibleList(static_cast<ListBox*>(object));
+    // A window of the program is a plain widget as the toolkit sees it; the
+    // toolkit's own windows (menus, tooltips) are described before this.
+    if (className == QLatin1String(QWidget::staticMetaObject.className()) &&
+        static_cast<QWidget*>(object)->isWindow())
+        return new AccessibleWindow(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -11,7 +11,11 @@
 // keyboard can reach it either.
 // The list's rows are list items whose press action chooses the row as a
 // click on it does.
-// The windows give names only.
+// A decorative picture is not among its window's children.
+// A window gives its name, and its description also as its help: UI
+// Automation offers the help as the help text that Windows screen readers say
+// as the window opens, as readers on the accessibility bus say the
+// description.
 #pragma once
 
 namespace qelvaran {

@@ -39,6 +39,11 @@ public:
     // Makes the picture a button (see above), or only a picture again.
     void setClickable(bool clickable);
     bool isClickable() const { return m_clickable; }
+    // Makes the picture one that carries nothing to tell (a plain panel, a
+    // copy that is never in view): assistive technology does not see it among
+    // its window's controls. It is drawn and stacked as before.
+    void setDecorative(bool decorative) { m_decorative = decorative; }
+    bool isDecorative() const { return m_decorative; }
     // The click a user makes, for assistive technology's press action.
     void click() { emit clicked(); }
 
@@ -69,6 +74,7 @@ private:
     // rather than at every paint that shows one.
     mutable std::optional<QRect> m_pictureBounds;
     bool m_clickable = false;
+    bool m_decorative = false;
     bool m_leftPressed = false;
 };
 

@@ -45,6 +45,8 @@ Form1::Form1()
     for (std::size_t row = 0; row < m_images.size(); ++row)
         m_images[row] = addImage(Form1Layout.Controls[row]);
     image(Form1Image::Image1)->setAccessibleName(QStringLiteral(u"شجرة الأنبياء"));
+    // The lid is a plain dark panel until the first choice: nothing to say.
+    image(Form1Image::Image2)->setDecorative(true);
     for (const ProphetEntry& entry : ProphetCatalogue)
         image(entry.Marker)->setAccessibleName(SpokenName(entry));
     image(Form1Image::Image3)->setAccessibleName(QStringLiteral(u"تكبير"));

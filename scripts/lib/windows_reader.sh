@@ -1,0 +1,62 @@
+# What a Windows screen reader gets of the Windows program, checked through UI
+# Automation under Wine 10 (Debian 13's; Wine 8 stops at a window's first
+# child): in a root of the Debian 13 stage where scripts/test has built the
+# tests, the MSI of this machine's Windows build is installed silently into a
+# fresh Wine prefix, and test_e2e_windows_reader walks the program by keys,
+# reading every window with uia_tree.exe (tests/wine) at each step. Runs when
+# the Windows build is at hand (the Windows stage made it); says so and does
+# nothing otherwise. Used by scripts/lib/debian_stage.sh; needs root.
+
+# Wine's loader inside the root, its path there.
+windows_reader_wine() {
+  local root=$1 loader
+  for loader in /usr/lib/wine/wine64 /usr/lib/wine/wine /usr/bin/wine; do
+    if [ -x "$root$loader" ]; then
+      echo "$loader"
+      return 0
+    fi
+  done
+  fail "No Wine in the root: its image lacks the packages of windows_reader_packages"
+}
+
+# The walk in ROOT, whose tests are built in FOLDER/build-test:
+#   windows_reader_walk ROOT FOLDER
+windows_reader_walk() {
+  local root=$1 project=$2 work=/tmp/windows-reader msi client wine product program start
+  msi=$(ls "$windows_build_dir"/packages/*.msi 2>/dev/null | head -n 1)
+  client="$windows_build_dir/tests/wine/uia_tree.exe"
+  if [ -z "$msi" ] || [ ! -f "$client" ]; then
+    say "The Windows reader's walk is skipped: no Windows build in $windows_build_dir" \
+      "(the Windows stage makes one when the Windows toolkit is at hand)"
+    return 0
+  fi
+  wine=$(windows_reader_wine "$root")
+  rm -rf "${root:?}$work"
+  mkdir -p "$root$work"
+  cp "$msi" "$client" "$root$work/" || fail "Cannot copy the Windows build into the root"
+
+  local settings=(env WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+  start=$SECONDS
+  debian_root_run "$root" "$work" "${settings[@]}" "$wine" wineboot --init >/dev/null 2>&1 \
+    || fail "Wine cannot make a prefix in the root ($("$root$wine" --version 2>/dev/null))"
+  debian_root_run "$root" "$work" "${settings[@]}" "$wine" msiexec /i "$(basename "$msi")" /qn \
+    >/dev/null 2>&1 || fail "msiexec cannot install $(basename "$msi") under Wine in the root"
+  # The installer is named after the product, its folder under Program Files too.
+  product=$(basename "$msi")
+  product=${product%%-*}
+  program=$(cd "$root$work/prefix/drive_c" && find "Program Files/$product" -maxdepth 1 \
+    -iname '*.exe' | head -n 1)
+  [ -n "$program" ] || fail "The installer put no program under Program Files"
+  say "Installed $(basename "$msi") under $(debian_root_run "$root" / "$wine" --version)" \
+    "in $((SECONDS - start)) s: C:/$program"
+
+  start=$SECONDS
+  # The walk reads every window at every step: longer than the test
+  # library's five minutes for a test function.
+  debian_root_run "$root" "$project" "${settings[@]}" LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 \
+    QELVARAN_READER_WINE="$wine" QELVARAN_READER_CLIENT="$work/uia_tree.exe" \
+    QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/test_e2e_windows_reader \
+    || fail "The Windows reader's walk failed (the root is kept)"
+  debian_root_run "$root" / "${settings[@]}" "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  say "The Windows reader's walk took $((SECONDS - start)) s"
+}
