@@ -30,7 +30,7 @@ test_packages=(
   libgif-dev libimagequant-dev libjpeg62-turbo-dev fonts-hosny-amiri
 )
 
-# Building the Windows toolkit from Debian's Qt source (build-toolkit.sh).
+# Building the Windows toolkit from Debian's Qt source (scripts/windows-toolkit).
 toolkit_packages=(
   cmake ninja-build g++ dpkg-dev xz-utils debian-archive-keyring
   g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
