@@ -28,6 +28,9 @@ test_packages=(
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
   # the artwork generator, which must draw every picture file again byte for byte
   libgif-dev libimagequant-dev libjpeg62-turbo-dev fonts-hosny-amiri
+  # the scripts' own tests: sessions in private namespaces (unshare, setpriv,
+  # findmnt, mount)
+  util-linux mount
 )
 
 # Building the Windows toolkit from Debian's Qt source (scripts/windows-toolkit).
@@ -60,5 +63,5 @@ arm64_packages=(
 
 # Making a fresh root of another Debian release for the Debian stage.
 debian_root_packages=(
-  mmdebstrap
+  mmdebstrap util-linux mount
 )
