@@ -40,7 +40,7 @@ mkdir -p "$QELVARAN_DEBIAN_CACHE"
 # folders a root is given.
 image_root="$work/image"
 mkdir -p "$image_root"/{etc,tmp,usr/sbin,bin,usr/bin}
-for program in /bin/sh /usr/bin/env /bin/sleep /usr/bin/setsid /bin/cat; do
+for program in /bin/sh /usr/bin/env /bin/sleep /usr/bin/setsid; do
   for file in "$program" $(ldd "$program" | grep -o '/[^ ]*'); do
     cp --parents -L "$file" "$image_root"
   done
