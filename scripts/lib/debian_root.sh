@@ -138,6 +138,10 @@ debian_root_enter() {
     mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
   fi
   mkdir -p "$root/tmp/.X11-unix" && chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
+  # The root a mount point of its own, as a root file system is: a session
+  # started inside it (the scripts' own tests) can then make its mounts
+  # private in turn.
+  mount --bind "$root" "$root" || fail "Cannot make $root a mount point"
   for mount in proc sys dev dev/pts dev/shm tmp/.X11-unix; do
     mkdir -p "$root/$mount"
     mount --bind "/$mount" "$root/$mount" \

@@ -36,11 +36,11 @@ mkdir -p "$work"
 export QELVARAN_DEBIAN_CACHE="$work/cache"
 mkdir -p "$QELVARAN_DEBIAN_CACHE"
 
-# The tiny image: a shell, env, sleep and setsid with their libraries, and the
-# folders a root is given.
+# The tiny image: a shell, env, sleep, setsid and unshare with their
+# libraries, and the folders a root is given.
 image_root="$work/image"
 mkdir -p "$image_root"/{etc,tmp,usr/sbin,bin,usr/bin}
-for program in /bin/sh /usr/bin/env /bin/sleep /usr/bin/setsid; do
+for program in /bin/sh /usr/bin/env /bin/sleep /usr/bin/setsid /usr/bin/unshare; do
   for file in "$program" $(ldd "$program" | grep -o '/[^ ]*'); do
     cp --parents -L "$file" "$image_root"
   done
@@ -87,13 +87,14 @@ wait_for() {
 }
 
 # A session that passes: inside, /proc is the session's own (its first process
-# is 1), /sys and /dev are the machine's; outside nothing shows, and the root is
-# removed.
+# is 1), /sys and /dev are the machine's, and the root is a mount point in which
+# a session of its own can start (as this test does in a Debian root); outside
+# nothing shows, and the root is removed.
 root=$(root_of passing)
 check "a passing session succeeds with its mounts in place inside" \
   "$session" run "$image" passing sh -c \
   'test -e /proc/1/status && test -d /sys/kernel && test -c /dev/null && test -d /dev/pts \
-    && echo ok >/tmp/inside'
+    && unshare --mount --propagation private --pid --fork --mount-proc sh -c "test -e /proc/1"'
 check "a passing session's root is removed" test ! -e "$root"
 check "a passing session leaves no mount" no_mounts_outside
 
