@@ -104,18 +104,19 @@ apt_get_as_root() {
   return "$status"
 }
 
-# Configures a build folder, with Ninja when it is new (showing notices and
-# warnings, not the routine status lines): configure BUILD_DIR [cmake options...]
+# Configures a build folder afresh, with Ninja, whatever an earlier run left
+# in its cache (showing notices and warnings, not the routine status lines);
+# what was built stays and is rebuilt only where it changed:
+#   configure BUILD_DIR [cmake options...]
 # configure_with takes another cmake, such as the Windows toolkit's qt-cmake:
-# configure_with CMAKE BUILD_DIR [cmake options...]
+#   configure_with CMAKE BUILD_DIR [cmake options...]
 configure() {
   configure_with cmake "$@"
 }
 configure_with() {
-  local cmake=$1 dir=$2 generator=()
+  local cmake=$1 dir=$2
   shift 2
-  [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
-  "$cmake" -S "$repo_root" -B "$dir" "${generator[@]}" --log-level=NOTICE "$@"
+  "$cmake" --fresh -S "$repo_root" -B "$dir" -G Ninja --log-level=NOTICE "$@"
 }
 
 # Fails, listing the files, when a C++ file of the project is not in the

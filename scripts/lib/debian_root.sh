@@ -3,14 +3,23 @@
 # release's name put in for this machine's), kept as images in the cache
 # (${XDG_CACHE_HOME:-~/.cache}/qelvaran/debian-<release>-<kind>-<key>.tar) and
 # unpacked afresh for every use. The key covers the release, the sources, the
-# packages and this file, so a warm machine downloads nothing and an image is
-# never taken for another. Used by scripts/test's Debian stage
+# packages and the way an image is made, so a warm machine downloads nothing
+# and an image is never taken for another. Used by scripts/test's Debian stage
 # (scripts/lib/debian_stage.sh).
 #
-# Everything here needs root: making an image, unpacking it with its owners,
-# mounting into the root and changing into it.
+# Making an image, unpacking it with its owners, mounting into a root and
+# changing into it need root: they run in scripts/lib/debian_session, which
+# the stage starts through as_root. A root lives in the cache, never inside a
+# checkout, and everything that mounts runs in a mount namespace and a process
+# namespace of its own: when a session ends, however it ends (a hard kill
+# included), the kernel ends whatever was started in it and drops its mounts
+# with it. No mount of the machine's /proc, /sys or /dev ever shows outside the
+# session, and a root left behind is plain files.
 
-debian_root_cache="${XDG_CACHE_HOME:-$HOME/.cache}/qelvaran"
+source "$repo_root/scripts/lib/apt_sources.sh"
+
+debian_root_cache=${QELVARAN_DEBIAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qelvaran}
+debian_session="$repo_root/scripts/lib/debian_session"
 
 # The code name of a Debian release by its number: debian_release_name 13
 debian_release_name() {
@@ -22,54 +31,25 @@ debian_release_name() {
   esac
 }
 
-# This machine's own release: its code name, from os-release.
-host_release_name() {
-  local name
-  name=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$name" ] || fail "This machine's release has no code name in /etc/os-release"
-  echo "$name"
+# Runs a command in a private mount namespace and a process namespace of its
+# own, with a /proc of that namespace. The command is the namespace's first
+# process: when it ends, the kernel ends every process left in the namespace,
+# and the mounts go with the last of them. The namespace is also ended when the
+# caller dies, so a killed script leaves nothing running:
+#   debian_root_private command...
+debian_root_private() {
+  setpriv --pdeathsig KILL \
+    unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@"
 }
 
-# The apt sources of a release, one-line style, from this machine's own: every
-# Debian entry of its sources (deb822 or one-line) with this machine's
-# release name put in for the other one, the updates and security suites
-# included. Fails when there is no entry to take.
-debian_root_sources() {
-  local release=$1 host file
-  host=$(host_release_name)
-  {
-    for file in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$file" ] || continue
-      # One stanza at a time: its types, URIs, suites, components and key.
-      awk '
-        function flush() {
-          if (types ~ /(^| )deb( |$)/ && uris != "" && suites != "") {
-            n = split(uris, u, " "); m = split(suites, s, " ")
-            for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
-              print "deb" (key != "" ? " [signed-by=" key "]" : "") " " u[i] " " s[j] " " components
-          }
-          types = uris = suites = components = key = ""
-        }
-        /^[[:space:]]*$/ { flush(); next }
-        /^[[:space:]]*#/ { next }
-        { field = $1; sub(/:$/, "", field); $1 = ""; sub(/^ /, "") }
-        field == "Types" { types = $0 }
-        field == "URIs" { uris = $0 }
-        field == "Suites" { suites = $0 }
-        field == "Components" { components = $0 }
-        field == "Signed-By" { key = $0 }
-        END { flush() }
-      ' "$file"
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ -f "$file" ] || continue
-      awk '$1 == "deb" { print }' "$file"
-    done
-  } | awk -v host="$host" -v release="$release" '
-    { for (i = 2; i <= NF; i++) if ($i == host || index($i, host "-") == 1) sub("^" host, release, $i) }
-    $0 ~ (" " release "(-[a-z]+)? ") { print }
-  ' | awk '!seen[$0]++' | grep . \
-    || fail "No Debian entry for $host in this machine's apt sources to make a $release root from"
+# The file of the image of a release's root with these packages, whether it is
+# there or not: debian_root_image_file RELEASE KIND PACKAGES...
+debian_root_image_file() {
+  local release=$1 kind=$2 key
+  shift 2
+  key=$(printf '%s\n' "$release" "$kind" "$(release_deb_entries "$release")" "$@" \
+    "$(declare -f debian_root_image)" | sha256sum | cut -c1-12)
+  echo "$debian_root_cache/debian-$release-$kind-$key.tar"
 }
 
 # The image of a release's root with these packages, made when missing; prints
@@ -77,12 +57,10 @@ debian_root_sources() {
 # "tests", "minimal"). The minimal image keeps apt's package lists, so that
 # apt installs into it from the cache of packages without asking the mirror.
 debian_root_image() {
-  local release=$1 kind=$2 sources key image part keep=()
+  local release=$1 kind=$2 sources image part keep=()
   shift 2
-  sources=$(debian_root_sources "$release")
-  key=$(printf '%s\n' "$release" "$kind" "$sources" "$@" "$(cat "${BASH_SOURCE[0]}")" \
-    | sha256sum | cut -c1-12)
-  image="$debian_root_cache/debian-$release-$kind-$key.tar"
+  sources=$(release_deb_entries "$release")
+  image=$(debian_root_image_file "$release" "$kind" "$@")
   if [ -f "$image" ]; then
     say "The $release root ($kind) from the cache: $image"
     echo "$image"
@@ -98,8 +76,9 @@ debian_root_image() {
   rm -f "$debian_root_cache/debian-$release-$kind-"*.part
   part=$(mktemp --suffix=.part "$image.XXXXXX")
   say "Making the $release root ($kind) with mmdebstrap, once: $image"
-  if ! printf '%s\n' "$sources" | mmdebstrap --quiet --variant=minbase --format=tar \
-    "${include[@]}" "${keep[@]}" "$release" "$part" - >&2; then
+  # mmdebstrap mounts into the root it makes: in a namespace of its own too.
+  if ! printf '%s\n' "$sources" | debian_root_private mmdebstrap --quiet --variant=minbase \
+    --format=tar "${include[@]}" "${keep[@]}" "$release" "$part" - >&2; then
     rm -f "$part"
     fail "mmdebstrap could not make the $release root (sources: $(echo $sources))"
   fi
@@ -110,53 +89,46 @@ debian_root_image() {
   echo "$image"
 }
 
-# The mounts under a root, deepest first.
-debian_root_mounts() {
-  awk -v root="$1" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/self/mounts | sort -r
+# The folder of a root: in the cache, one for each checkout and NAME, so that
+# two checkouts never share one: debian_root_folder NAME
+debian_root_folder() {
+  local checkout
+  checkout=$(printf '%s' "$repo_root" | sha256sum | cut -c1-12)
+  echo "$debian_root_cache/roots/$checkout-$1"
 }
 
-# The processes whose root directory is the root: everything started in it.
-debian_root_processes() {
-  local process link
-  for process in /proc/[0-9]*; do
-    link=$(readlink "$process/root" 2>/dev/null) || continue
-    case $link in "$1" | "$1"/*) echo "${process#/proc/}" ;; esac
-  done
-}
-
-# Ends what still runs in the root (by process id: asked first, then forced),
-# unmounts what is mounted under it, and removes it unless told to keep it:
-# debian_root_leave ROOT [keep]
-debian_root_leave() {
-  local root=$1 keep=${2:-} processes mount
-  processes=$(debian_root_processes "$root")
-  if [ -n "$processes" ]; then
-    kill -TERM $processes 2>/dev/null || true
-    sleep 2
-    processes=$(debian_root_processes "$root")
-    [ -z "$processes" ] || kill -KILL $processes 2>/dev/null || true
-  fi
-  for mount in $(debian_root_mounts "$root"); do
-    umount "$mount" 2>/dev/null || umount --lazy "$mount" \
-      || say "Cannot unmount $mount: unmount it by hand before the next run"
-  done
-  if [ -z "$keep" ] && [ -d "$root" ] && [ -z "$(debian_root_mounts "$root")" ]; then
-    rm -rf --one-file-system "$root"
-  fi
-}
-
-# Unpacks an image into a fresh root and makes it ready to run in: the
-# machine's /proc, /sys and /dev, its name service, its X sockets (an X server
-# in the root then never takes a display number in use outside it, and a
-# client never reaches a server of the other side), and no service started by
-# a package. Whatever an earlier, interrupted run left there goes first:
-# debian_root_enter IMAGE ROOT
-debian_root_enter() {
-  local image=$1 root=$2 mount
-  [ "$(id -u)" -eq 0 ] || fail "A Debian root is made and entered as root (mount, chroot)"
-  debian_root_leave "$root"
+# Unpacks IMAGE into a fresh root named NAME and runs FUNCTION ROOT args... in
+# it, in the session's own namespaces (debian_root_private). The root is
+# removed when the function succeeds, and kept when it fails, to be looked at,
+# until the next session of that name:
+#   debian_root_session IMAGE NAME FUNCTION args...
+debian_root_session() {
+  local image=$1 root status=0
+  root=$(debian_root_folder "$2")
+  shift 2
+  # Whatever an earlier session left is plain files: nothing is mounted there.
+  rm -rf --one-file-system "$root"
   [ ! -e "$root" ] || fail "$root is left from an earlier run and cannot be removed"
   mkdir -p "$root"
+  debian_root_private "$debian_session" inside "$image" "$root" "$@" || status=$?
+  if [ "$status" -eq 0 ]; then
+    rm -rf --one-file-system "$root"
+  else
+    say "The root is kept to be looked at, with nothing mounted in it: $root"
+  fi
+  return "$status"
+}
+
+# Unpacks an image into a root and makes it ready to run in: a /proc of the
+# session's own processes, the machine's /sys and /dev, its name service, its
+# X sockets (an X server in the root then never takes a display number in use
+# outside it, and a client never reaches a server of the other side), and no
+# service started by a package. Only the first process of a session's own
+# namespaces mounts (debian_root_private), never a process of the machine's:
+#   debian_root_enter IMAGE ROOT
+debian_root_enter() {
+  local image=$1 root=$2 mount
+  [ "$$" -eq 1 ] || fail "A root is entered only inside a session's own namespaces"
   tar --numeric-owner --xattrs --xattrs-include='*' -xpf "$image" -C "$root" \
     || fail "Cannot unpack $image into $root"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf" || fail "Cannot give the root a resolv.conf"
@@ -166,6 +138,10 @@ debian_root_enter() {
     mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
   fi
   mkdir -p "$root/tmp/.X11-unix" && chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
+  # The root a mount point of its own, as a root file system is: a session
+  # started inside it (the scripts' own tests) can then make its mounts
+  # private in turn.
+  mount --bind "$root" "$root" || fail "Cannot make $root a mount point"
   for mount in proc sys dev dev/pts dev/shm tmp/.X11-unix; do
     mkdir -p "$root/$mount"
     mount --bind "/$mount" "$root/$mount" \

@@ -4,9 +4,10 @@
 # release (packages, format, build, every test); the release's own Debian
 # package is made there, and then that package and this machine's are each
 # installed into a fresh minimal root of the release with apt, and started.
-# Everything of the stage is in build-debian<N>/, and its roots are removed
-# when it passes (kept, unmounted, when it fails). Used by scripts/test
-# --debian N; needs root.
+# The stage's own files are in build-debian<N>/; its roots are in the cache,
+# removed when they pass (kept, with nothing mounted, when they fail). Used by
+# scripts/test --debian N, as any user: only the sessions in the roots run as
+# root (scripts/lib/debian_session, through sudo when needed).
 
 source "$repo_root/scripts/lib/debian_root.sh"
 source "$repo_root/scripts/lib/windows_reader.sh"
@@ -15,8 +16,22 @@ source "$repo_root/scripts/lib/windows_reader.sh"
 # debian_stage_possible N
 debian_stage_possible() {
   debian_release_name "$1" >/dev/null
-  [ "$(id -u)" -eq 0 ] || fail "The Debian $1 stage makes and enters a Debian root" \
-    "(mmdebstrap, mount, chroot) and so runs as root: sudo scripts/test --debian $1"
+  require_root "The Debian $1 stage makes and enters a Debian root (mmdebstrap, mount, chroot)." \
+    "cd '$repo_root' && scripts/test --debian $1"
+}
+
+# Whether the images of the stage's roots for release N are in the cache, or
+# are to be made first: debian_images_state N
+debian_images_state() {
+  local release tests minimal
+  release=$(debian_release_name "$1")
+  tests=$(debian_root_image_file "$release" tests "${run_packages[@]}" "${test_packages[@]}")
+  minimal=$(debian_root_image_file "$release" minimal)
+  if [ -f "$tests" ] && [ -f "$minimal" ]; then
+    echo "its images are in the cache"
+  else
+    echo "its images are to be made first (mmdebstrap, about 2 GB, 5-12 minutes)"
+  fi
 }
 
 # The stage's folder for release N: debian_build_dir N
@@ -24,80 +39,70 @@ debian_build_dir() {
   echo "$repo_root/build-debian$1"
 }
 
-# The files of the checkout as it stands, changes and new files included,
-# copied into FOLDER of the root, with a git index of their own there so that
-# the format check lists them as here: debian_copy_checkout ROOT FOLDER
-debian_copy_checkout() {
-  local root=$1 folder=$2
-  mkdir -p "$root$folder"
+# The files of the checkout as it stands, changes and new files included, as
+# a tar archive, read as the user who runs the stage: debian_checkout_archive FILE
+debian_checkout_archive() {
   (cd "$repo_root" && git ls-files -z --cached --others --exclude-standard \
     | while IFS= read -r -d '' file; do
       if [ -e "$file" ]; then printf '%s\0' "$file"; fi
-    done | tar --null -T - -cf -) | tar --no-same-owner -C "$root$folder" -xf - \
-    || fail "Cannot copy the checkout into the root"
-  debian_root_run "$root" "$folder" sh -c 'git init -q && git add -A' \
-    || fail "Cannot make a git index of the copy in the root"
+    done | tar --null -T - -cf "$1") \
+    || fail "Cannot make an archive of the checkout"
 }
 
-# Builds and tests in a fresh root of the release, makes the release's
-# package there and copies it to OUTPUT: debian_test_in_root RELEASE_NAME ROOT OUTPUT [ctest options...]
+# Runs a job of the stage's root part (scripts/lib/debian_session) as root,
+# with this user's cache: debian_session_as_root JOB args...
+debian_session_as_root() {
+  as_root env QELVARAN_DEBIAN_CACHE="$debian_root_cache" "$debian_session" "$@"
+}
+
+# In a session's root (as root): the checkout from CHECKOUT (an archive) in
+# FOLDER of the root, with a git index of its own there so that the format
+# check lists its files as here; scripts/test there; the release's package
+# made and copied to OUTPUT, owned by OWNER (user:group):
+#   debian_test_in_root ROOT RELEASE CHECKOUT OUTPUT OWNER [ctest options...]
 debian_test_in_root() {
-  local release=$1 root=$2 output=$3 image project=/home/project
-  shift 3
-  image=$(debian_root_image "$release" tests "${run_packages[@]}" "${test_packages[@]}" \
-    "${windows_reader_packages[@]}")
-  (
-    trap 'debian_root_leave "$root" keep' EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    debian_root_enter "$image" "$root"
-    debian_copy_checkout "$root" "$project"
-    debian_root_run "$root" "$project" scripts/test --no-sanitize "$@" \
-      || fail "scripts/test failed in the $release root (kept in $root)"
-    debian_root_run "$root" "$project" \
-      cpack --config build-test/CPackConfig.cmake -G DEB -B build-test/package >/dev/null \
-      || fail "CPack made no package in the $release root"
-    cp "$root$project"/build-test/package/*.deb "$output" || fail "No package made in the $release root"
-    windows_reader_walk "$root" "$project"
-    debian_root_leave "$root"
-  )
+  local root=$1 release=$2 checkout=$3 output=$4 owner=$5 project=/home/project
+  shift 5
+  mkdir -p "$root$project"
+  tar --no-same-owner -C "$root$project" -xf "$checkout" \
+    || fail "Cannot copy the checkout into the root"
+  debian_root_run "$root" "$project" sh -c 'git init -q && git add -A' \
+    || fail "Cannot make a git index of the copy in the root"
+  debian_root_run "$root" "$project" scripts/test --no-sanitize "$@" \
+    || fail "scripts/test failed in the $release root"
+  debian_root_run "$root" "$project" \
+    cpack --config build-test/CPackConfig.cmake -G DEB -B build-test/package >/dev/null \
+    || fail "CPack made no package in the $release root"
+  cp "$root$project"/build-test/package/*.deb "$output" || fail "No package made in the $release root"
+  chown "$owner" "$output"/*.deb
+  windows_reader_walk "$root" "$project"
 }
 
-# Installs a package into a fresh minimal root of the release with apt, its
-# dependencies from the release's archive, and starts the program there, which
-# must say that it finds no display:
-#   debian_install_in_root RELEASE_NAME ROOT PACKAGE DESCRIPTION
+# In a session's minimal root (as root): installs PACKAGE with apt, its
+# dependencies from the release's archive (the packages apt fetches kept in
+# ARCHIVES, for the next run), and starts the program there, which must say
+# that it finds no display:
+#   debian_install_in_root ROOT RELEASE ARCHIVES PACKAGE DESCRIPTION
 debian_install_in_root() {
-  local release=$1 root=$2 package=$3 description=$4 image archives name
+  local root=$1 release=$2 archives=$3 package=$4 description=$5 name
   name=$(basename "$package")
-  image=$(debian_root_image "$release" minimal)
-  # The packages apt fetches are kept beside the image, for the next run.
-  archives="${image%.tar}.archives"
-  mkdir -p "$archives/partial"
-  (
-    trap 'debian_root_leave "$root" keep' EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    debian_root_enter "$image" "$root"
-    mount --bind "$archives" "$root/var/cache/apt/archives" \
-      || fail "Cannot bind the package cache into $root"
-    cp "$package" "$root/tmp/$name"
-    # The image's package lists are as old as the image; only when a package
-    # is gone from the mirror since are they read again.
-    local install="apt-get install -y -q --no-install-recommends ./$name"
-    debian_root_run "$root" /tmp sh -c "export DEBIAN_FRONTEND=noninteractive
-      { $install || { apt-get update -q && $install; }; } >/tmp/install.log 2>&1" \
-      || { tail -n 30 "$root/tmp/install.log" >&2; fail "apt cannot install $description on $release"; }
-    say "Installed $description on $release: $(debian_root_run "$root" /tmp \
-      dpkg-query -W -f='${Package} ${Version} ${Status}; Depends: ${Depends}' qelvaran)"
-    local status=0 said
-    said=$(debian_root_run "$root" /tmp qelvaran 2>&1) || status=$?
-    [ "$status" -eq 1 ] && [[ $said == *"no graphical display was found"* ]] \
-      || fail "$description is installed on $release, but the program does not start there" \
-        "(status $status): $said"
-    say "It starts there and says that it finds no display (status 1), as it should"
-    debian_root_leave "$root"
-  )
+  mount --bind "$archives" "$root/var/cache/apt/archives" \
+    || fail "Cannot bind the package cache into $root"
+  cp "$package" "$root/tmp/$name"
+  # The image's package lists are as old as the image; only when a package
+  # is gone from the mirror since are they read again.
+  local install="apt-get install -y -q --no-install-recommends ./$name"
+  debian_root_run "$root" /tmp sh -c "export DEBIAN_FRONTEND=noninteractive
+    { $install || { apt-get update -q && $install; }; } >/tmp/install.log 2>&1" \
+    || { tail -n 30 "$root/tmp/install.log" >&2; fail "apt cannot install $description on $release"; }
+  say "Installed $description on $release: $(debian_root_run "$root" /tmp \
+    dpkg-query -W -f='${Package} ${Version} ${Status}; Depends: ${Depends}' qelvaran)"
+  local status=0 said
+  said=$(debian_root_run "$root" /tmp qelvaran 2>&1) || status=$?
+  [ "$status" -eq 1 ] && [[ $said == *"no graphical display was found"* ]] \
+    || fail "$description is installed on $release, but the program does not start there" \
+      "(status $status): $said"
+  say "It starts there and says that it finds no display (status 1), as it should"
 }
 
 # The whole stage, each part's time said at the end:
@@ -109,16 +114,20 @@ debian_stage() {
   release=$(debian_release_name "$number")
   folder=$(debian_build_dir "$number")
   ensure_packages "${debian_root_packages[@]}"
-  rm -rf "${folder:?}/$release"
+  # A stage run as root before leaves files only root may remove.
+  rm -rf "${folder:?}/$release" 2>/dev/null || as_root rm -rf "${folder:?}/$release"
   mkdir -p "$folder/$release"
+  debian_checkout_archive "$folder/checkout.tar"
 
   start=$SECONDS
-  debian_test_in_root "$release" "$folder/root" "$folder/$release" "$@"
+  debian_session_as_root tests "$release" "$folder/checkout.tar" "$folder/$release" \
+    "$(id -u):$(id -g)" "$@"
   times+=("build and tests in the root $((SECONDS - start)) s")
+  rm -f "$folder/checkout.tar"
   package=$(ls "$folder/$release"/*.deb)
   start=$SECONDS
-  debian_install_in_root "$release" "$folder/install-root" "$package" "its own package"
-  debian_install_in_root "$release" "$folder/install-root" "$host_package" \
+  debian_session_as_root install "$release" "$package" "its own package"
+  debian_session_as_root install "$release" "$host_package" \
     "this machine's ($(host_release_name)) package"
   times+=("the two packages installed $((SECONDS - start)) s")
   summary=$(printf '%s, ' "${times[@]}")

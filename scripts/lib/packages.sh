@@ -30,9 +30,12 @@ test_packages=(
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev clang
   # the artwork generator, which must draw every picture file again byte for byte
   libgif-dev libimagequant-dev libjpeg62-turbo-dev fonts-hosny-amiri
+  # the scripts' own tests: sessions in private namespaces (unshare, setpriv,
+  # findmnt, mount)
+  util-linux mount
 )
 
-# Building the Windows toolkit from Debian's Qt source (build-toolkit.sh).
+# Building the Windows toolkit from Debian's Qt source (scripts/windows-toolkit).
 toolkit_packages=(
   cmake ninja-build g++ dpkg-dev xz-utils debian-archive-keyring
   g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
@@ -69,5 +72,5 @@ windows_reader_packages=(
 
 # Making a fresh root of another Debian release for the Debian stage.
 debian_root_packages=(
-  mmdebstrap
+  mmdebstrap util-linux mount
 )

@@ -1,10 +1,10 @@
 # The Windows program: cross-built with MinGW against the toolkit that
-# packaging/windows/build-toolkit.sh keeps in its cache (restored from an
+# scripts/windows-toolkit keeps in its cache (restored from an
 # archive in QELVARAN_TOOLKIT_ARCHIVES, or built), with its installer and zip.
 # Used by scripts/windows and by scripts/test's Windows stage.
 
 windows_build_dir="$repo_root/build-windows"
-toolkit_script="$repo_root/packaging/windows/build-toolkit.sh"
+toolkit_script="$repo_root/scripts/windows-toolkit"
 
 # Prints the toolkit's folder when it is there (restoring it from an archive
 # of its key when there is one); fails, saying why, otherwise.

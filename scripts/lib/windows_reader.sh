@@ -23,10 +23,12 @@ windows_reader_wine() {
 #   windows_reader_walk ROOT FOLDER
 windows_reader_walk() {
   local root=$1 project=$2 work=/tmp/windows-reader msi client wine product program start
-  msi=$(ls "$windows_build_dir"/packages/*.msi 2>/dev/null | head -n 1)
-  client="$windows_build_dir/tests/wine/uia_tree.exe"
+  # The Windows stage's build folder of this checkout (scripts/lib/windows.sh).
+  local build=${windows_build_dir:-$repo_root/build-windows}
+  msi=$(ls "$build"/packages/*.msi 2>/dev/null | head -n 1)
+  client="$build/tests/wine/uia_tree.exe"
   if [ -z "$msi" ] || [ ! -f "$client" ]; then
-    say "The Windows reader's walk is skipped: no Windows build in $windows_build_dir" \
+    say "The Windows reader's walk is skipped: no Windows build in $build" \
       "(the Windows stage makes one when the Windows toolkit is at hand)"
     return 0
   fi
