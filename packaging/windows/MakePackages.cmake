@@ -1,11 +1,19 @@
 # Builds the Windows installer (wixl) and the portable zip from the build's
-# install tree: both hold exactly the same files.
+# install tree: both hold exactly the same files, and both come out the same
+# bytes from the same build whoever makes them and when: every file carries
+# the build's date (SOURCE_DATE_EPOCH) and the same modes, the zip lists its
+# members by name, and the installer's package code is derived from what it
+# holds.
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DOUTPUT_DIR= -DPACKAGE_BASE= -DWXS= -DICON=
-#         -P MakePackages.cmake
+#         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -P MakePackages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
+find_program(ZIP zip REQUIRED)
+if(NOT SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "No date for the packages (SOURCE_DATE_EPOCH)")
+endif()
 
 set(stage ${WORK_DIR}/${PACKAGE_BASE})
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -18,7 +26,7 @@ endif()
 
 # The component list: one component per file, from the tree as installed.
 file(GLOB_RECURSE files RELATIVE ${WORK_DIR} ${stage}/*)
-list(SORT files)
+list(SORT files COMPARE STRING)
 list(JOIN files "\n" file_list)
 file(WRITE ${WORK_DIR}/files.txt "${file_list}\n")
 execute_process(
@@ -35,23 +43,48 @@ endif()
 # wixl takes paths relative to where it runs.
 file(COPY ${ICON} DESTINATION ${WORK_DIR})
 get_filename_component(icon_name ${ICON} NAME)
+
+# The same modes and times whatever the umask and the clock: the cabinet in
+# the installer keeps each file's time, the zip its time and mode.
+execute_process(COMMAND chmod -R u=rwX,go=rX ${WORK_DIR} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND find ${WORK_DIR} -exec touch -h -d @${SOURCE_DATE_EPOCH} {} +
+  COMMAND_ERROR_IS_FATAL ANY)
+
+# The package code names one installer: it changes whenever the installer's
+# contents do, and two builds of the same files give the same code.
+set(contents "${PACKAGE_BASE}\n")
+foreach(file IN LISTS files ITEMS ${icon_name})
+  file(SHA256 ${WORK_DIR}/${file} checksum)
+  string(APPEND contents "${checksum}  ${file}\n")
+endforeach()
+file(SHA256 ${WXS} checksum)
+string(APPEND contents "${checksum}  installer\n")
+string(SHA256 contents "${contents}")
+string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${contents}" TYPE SHA1 UPPER)
+
 set(msi ${OUTPUT_DIR}/${PACKAGE_BASE}.msi)
 execute_process(
   COMMAND ${WIXL} -a x64 -D SourceDir=${PACKAGE_BASE} -D Win64=yes -D IconFile=${icon_name}
-          -o ${msi} ${WXS} files.wxs
+          -D PackageCode=${package_code} -o ${msi} ${WXS} files.wxs
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT EXISTS ${msi})
   message(FATAL_ERROR "wixl failed")
 endif()
 
+# The zip: the files in the order of their names, without the owner's ids
+# and extra times (-X), its times (local times in the format) in UTC.
 set(zip ${OUTPUT_DIR}/${PACKAGE_BASE}.zip)
 file(REMOVE ${zip})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${PACKAGE_BASE}
+  COMMAND ${CMAKE_COMMAND} -E env TZ=UTC LC_ALL=C ${ZIP} -q -X -D -9 ${zip} -@
   WORKING_DIRECTORY ${WORK_DIR}
+  INPUT_FILE ${WORK_DIR}/files.txt
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Writing ${zip} failed")
 endif()
-message(STATUS "Wrote ${msi} and ${zip}")
+foreach(package ${msi} ${zip})
+  file(SHA256 ${package} checksum)
+  message(STATUS "${checksum}  ${package}")
+endforeach()
