@@ -49,8 +49,11 @@ endif()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# Every custom command runs with the build's date in SOURCE_DATE_EPOCH: Qt's
-# resource compiler writes it as each embedded file's time instead of the
-# file's own (a checkout's time), and other tools that record a time take it.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-  "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH}")
+# Every custom command and every link runs with the build's date in
+# SOURCE_DATE_EPOCH: Qt's resource compiler writes it as each embedded file's
+# time instead of the file's own (a checkout's time), and the MinGW linker as
+# the Windows program's time stamp instead of the clock's.
+set(_qelvaran_dated "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH}")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_qelvaran_dated}")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${_qelvaran_dated}")
+unset(_qelvaran_dated)

@@ -11,6 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
 find_program(ZIP zip REQUIRED)
+find_program(PERL perl REQUIRED)
 if(NOT SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "No date for the packages (SOURCE_DATE_EPOCH)")
 endif()
@@ -39,6 +40,16 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wixl-heat failed")
 endif()
+# wixl-heat names its folders at random; the list is in a fixed order, so
+# they are numbered in it instead.
+file(READ ${WORK_DIR}/files.wxs listing)
+string(REGEX MATCHALL "Directory Id=\"dir[0-9A-F]+\"" folders "${listing}")
+set(number 0)
+foreach(folder IN LISTS folders)
+  math(EXPR number "${number} + 1")
+  string(REPLACE "${folder}" "Directory Id=\"folder${number}\"" listing "${listing}")
+endforeach()
+file(WRITE ${WORK_DIR}/files.wxs "${listing}")
 
 # wixl takes paths relative to where it runs.
 file(COPY ${ICON} DESTINATION ${WORK_DIR})
@@ -65,11 +76,37 @@ string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${contents}" TY
 set(msi ${OUTPUT_DIR}/${PACKAGE_BASE}.msi)
 execute_process(
   COMMAND ${WIXL} -a x64 -D SourceDir=${PACKAGE_BASE} -D Win64=yes -D IconFile=${icon_name}
-          -D PackageCode=${package_code} -o ${msi} ${WXS} files.wxs
+          -o ${msi} ${WXS} files.wxs
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT EXISTS ${msi})
   message(FATAL_ERROR "wixl failed")
+endif()
+# wixl writes a package code drawn at random and the clock's time as the
+# installer's creation and last saving in its summary information (the
+# revision number, a GUID string, followed by the two times, each a FILETIME:
+# 100 ns since 1601). Both are written over in place with the code derived
+# above and the build's date; the summary information is found by its shape,
+# exactly once.
+execute_process(
+  COMMAND ${PERL} -0777 -e [=[
+    my ($path, $code, $date) = @ARGV;
+    open(my $in, '<:raw', $path) or die "$path: $!\n";
+    my $msi = <$in>;
+    close($in);
+    my $time = pack('Q<', ($date + 11644473600) * 10000000);
+    my $shape = qr/\x1e\0\0\0\x27\0\0\0\{[0-9A-F-]{36}\}\0\0\x40\0\0\0.{8}\x40\0\0\0.{8}/s;
+    my $found = () = $msi =~ /$shape/g;
+    $found == 1 or die "The summary information was found $found times in $path\n";
+    my $summary = "\x1e\0\0\0\x27\0\0\0\{$code\}\0\0\x40\0\0\0$time\x40\0\0\0$time";
+    $msi =~ s/$shape/$summary/;
+    open(my $out, '>:raw', $path) or die "$path: $!\n";
+    print $out $msi;
+    close($out) or die "$path: $!\n";
+  ]=] ${msi} ${package_code} ${SOURCE_DATE_EPOCH}
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installer's package code and times could not be set")
 endif()
 
 # The zip: the files in the order of their names, without the owner's ids

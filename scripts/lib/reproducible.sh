@@ -7,6 +7,10 @@
 # shows what differs with diffoscope and fails. Everything of the check is in
 # build-reproducible/<stage>/. Used by scripts/test, scripts/windows and
 # scripts/arm64.
+#
+# Built through ccache with a base folder (CCACHE_BASEDIR), a stage's own
+# build carries paths relative to its folder: the check then builds the first
+# set of packages itself as well, without the cache, and compares those.
 
 reproducible_dir="$repo_root/build-reproducible"
 
@@ -39,6 +43,23 @@ reproducible_copy_checkout() {
     || fail "Cannot copy the checkout into $folder"
 }
 
+# Whether BUILD_DIR was compiled through ccache with a base folder: ccache then
+# hands the compiler paths relative to the build folder, which end up in the
+# debugging information in place of the mapped ones, so that build's packages
+# differ from any build made without it. True when the launcher is ccache and
+# a base folder is set: reproducible_cache_relative BUILD_DIR
+reproducible_cache_relative() {
+  grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=.*ccache' "$1/CMakeCache.txt" 2>/dev/null \
+    || return 1
+  [ -n "${CCACHE_BASEDIR:-}" ] || [ -n "$(ccache -k base_dir 2>/dev/null)" ]
+}
+
+# Runs a command as this builder does, with the compiler cache off:
+#   reproducible_here COMMAND...
+reproducible_here() {
+  env CCACHE_DISABLE=1 "$@"
+}
+
 # Runs a command as another builder would: in another time zone, with another
 # umask and locale, and with the compiler cache off, so that an object it kept
 # from the first build cannot stand in for a fresh one:
@@ -53,35 +74,42 @@ reproducible_elsewhere() {
   )
 }
 
-# Configures a second build of STAGE from a fresh copy of the checkout
-# (build-reproducible/STAGE/source into build-reproducible/STAGE/build) with
-# CMAKE (cmake, or the Windows toolkit's qt-cmake) and options, and builds
-# TARGETS: reproducible_build STAGE CMAKE "TARGETS" [cmake options...]
-# Prints the build folder.
+# Configures a build of STAGE from a fresh copy of the checkout
+# (build-reproducible/STAGE/SIDE-source into build-reproducible/STAGE/SIDE)
+# with CMAKE (cmake, or the Windows toolkit's qt-cmake) and options, and builds
+# TARGETS, each command run by RUN (reproducible_elsewhere, or reproducible_here):
+#   reproducible_build STAGE SIDE RUN CMAKE "TARGETS" [cmake options...]
+# The options may name the copy as @SOURCE@. Prints the build folder.
 reproducible_build() {
-  local stage=$1 cmake=$2 targets=$3 source build
-  shift 3
-  source="$reproducible_dir/$stage/source"
-  build="$reproducible_dir/$stage/build"
+  local stage=$1 side=$2 run=$3 cmake=$4 targets=$5 source build options=() option
+  shift 5
+  source="$reproducible_dir/$stage/$side-source"
+  build="$reproducible_dir/$stage/$side"
+  for option in "$@"; do options+=("${option//@SOURCE@/$source}"); done
   reproducible_copy_checkout "$source"
   rm -rf "$build"
+  "$run" "$cmake" -S "$source" -B "$build" -G Ninja --log-level=WARNING "${options[@]}" >&2 \
+    || fail "The $side build of the $stage packages cannot be configured"
   # shellcheck disable=SC2086
-  reproducible_elsewhere "$cmake" -S "$source" -B "$build" -G Ninja --log-level=WARNING \
-    "$@" >&2 || fail "The second build of the $stage packages cannot be configured"
-  # shellcheck disable=SC2086
-  reproducible_elsewhere cmake --build "$build" --parallel "$(nproc)" --target $targets >&2 \
-    || fail "The second build of the $stage packages failed"
+  "$run" cmake --build "$build" --parallel "$(nproc)" --target $targets >&2 \
+    || fail "The $side build of the $stage packages failed"
   echo "$build"
 }
 
-# Makes the Debian package of a second build: reproducible_deb BUILD_DIR
+# Makes the Debian package of a build of the check: reproducible_deb RUN BUILD_DIR
 # Prints the package.
 reproducible_deb() {
-  local build=$1
+  local run=$1 build=$2
   rm -rf "$build/package"
-  reproducible_elsewhere cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" \
-    >/dev/null || fail "CPack made no package in the second build ($build)"
+  "$run" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >/dev/null \
+    || fail "CPack made no package in $build"
   ls "$build"/package/*.deb
+}
+
+# Says why the check builds the first set itself: reproducible_first_rebuilt BUILD_DIR
+reproducible_first_rebuilt() {
+  say "$1 was compiled through ccache with a base folder, whose relative paths differ" \
+    "from any other build's: the check builds the first set too, without the cache"
 }
 
 # Compares the packages of the first build with those of the second, pairing
@@ -128,16 +156,22 @@ reproducible_compare() {
 # that of a second build of the program alone with the same options:
 #   reproducible_check_debian BUILD_DIR [cmake options...]
 reproducible_check_debian() {
-  local build_dir=$1 first second start=$SECONDS
+  local build_dir=$1 first second start=$SECONDS stage=$native_architecture
   shift
   rm -rf "$build_dir/package"
   cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$build_dir/package" >/dev/null \
     || fail "CPack made no package in $build_dir"
   first=$(ls "$build_dir"/package/*.deb)
   reproducible_checksums "$first"
-  second=$(reproducible_build "$native_architecture" cmake all "$@" \
-    -DQELVARAN_BUILD_TESTING=OFF -DQELVARAN_BUILD_ARTWORK=OFF)
-  reproducible_compare "$native_architecture" "$first" -- "$(reproducible_deb "$second")"
+  set -- "$@" -DQELVARAN_BUILD_TESTING=OFF -DQELVARAN_BUILD_ARTWORK=OFF
+  if reproducible_cache_relative "$build_dir"; then
+    reproducible_first_rebuilt "$build_dir"
+    second=$(reproducible_build "$stage" first reproducible_here cmake all "$@")
+    first=$(reproducible_deb reproducible_here "$second")
+  fi
+  second=$(reproducible_build "$stage" second reproducible_elsewhere cmake all "$@")
+  second=$(reproducible_deb reproducible_elsewhere "$second")
+  reproducible_compare "$stage" "$first" -- "$second"
   say "The check took $((SECONDS - start)) s"
 }
 
@@ -149,9 +183,15 @@ reproducible_check_windows() {
   shift
   first=("$windows_build_dir"/packages/*.msi "$windows_build_dir"/packages/*.zip)
   reproducible_checksums "${first[@]}"
-  second=$(reproducible_build windows "$toolkit/bin/qt-cmake" qelvaran_windows_packages \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$reproducible_dir/windows/source/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@")
+  set -- "$toolkit/bin/qt-cmake" qelvaran_windows_packages \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE=@SOURCE@/cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
+  if reproducible_cache_relative "$windows_build_dir"; then
+    reproducible_first_rebuilt "$windows_build_dir"
+    second=$(reproducible_build windows first reproducible_here "$@")
+    first=("$second"/packages/*.msi "$second"/packages/*.zip)
+  fi
+  second=$(reproducible_build windows second reproducible_elsewhere "$@")
   reproducible_compare windows "${first[@]}" -- "$second"/packages/*.msi "$second"/packages/*.zip
   say "The check took $((SECONDS - start)) s"
 }
@@ -162,9 +202,15 @@ reproducible_check_arm64() {
   local first second start=$SECONDS
   first=$(ls "$arm64_build_dir"/package/*_arm64.deb)
   reproducible_checksums "$first"
-  second=$(reproducible_build arm64 cmake all \
-    --toolchain "$reproducible_dir/arm64/source/cmake/aarch64-linux-gnu.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@")
-  reproducible_compare arm64 "$first" -- "$(reproducible_deb "$second")"
+  set -- cmake all --toolchain @SOURCE@/cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
+  if reproducible_cache_relative "$arm64_build_dir"; then
+    reproducible_first_rebuilt "$arm64_build_dir"
+    second=$(reproducible_build arm64 first reproducible_here "$@")
+    first=$(reproducible_deb reproducible_here "$second")
+  fi
+  second=$(reproducible_build arm64 second reproducible_elsewhere "$@")
+  second=$(reproducible_deb reproducible_elsewhere "$second")
+  reproducible_compare arm64 "$first" -- "$second"
   say "The check took $((SECONDS - start)) s"
 }
