@@ -46,6 +46,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
 endif()
 
+# moc's output includes each header by a path relative to the output, which
+# runs from the build folder into the source folder and so names both; with a
+# prefix it includes the header by its path under the include root instead.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
+
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
