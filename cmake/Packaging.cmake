@@ -43,4 +43,8 @@ if(CMAKE_CROSSCOMPILING)
   unset(_qelvaran_failed)
 endif()
 
+# The package made again the same way each time (cmake/Reproducible.cmake).
+set(CPACK_QELVARAN_SOURCE_DATE_EPOCH ${QELVARAN_SOURCE_DATE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseDebianPackage.cmake)
+
 include(CPack)

@@ -51,6 +51,12 @@ unset(_qelvaran_minor_digits)
 set(QELVARAN_WINDOWS_UPGRADE_CODE "33E1CB4F-6D3C-4EAB-B586-50CF7EA3E301")
 set(QELVARAN_WINDOWS_SHORTCUT_GUID "8C108DF1-1B01-4685-BAB1-69D3F5EBB56A")
 set(QELVARAN_WINDOWS_FOLDER_GUID "FB6C9878-A46F-4B6B-87A4-8B92E2F15BAD")
+# The product code changes with every version, as a major upgrade asks, and is
+# the same for every build of one version: a name-based UUID of the version
+# under the upgrade code. (The package code, which changes with the contents,
+# is derived from them when the installer is made: MakePackages.cmake.)
+string(UUID QELVARAN_WINDOWS_PRODUCT_CODE NAMESPACE ${QELVARAN_WINDOWS_UPGRADE_CODE}
+  NAME "product ${QELVARAN_VERSION}" TYPE SHA1 UPPER)
 
 # What the program is, for menus, software centres and the package manager.
 set(QELVARAN_SUMMARY "${PROJECT_DESCRIPTION}")

@@ -81,6 +81,8 @@ add_custom_target(qelvaran_windows_packages
           -DPACKAGE_BASE=${QELVARAN_WINDOWS_PACKAGE_BASE}
           -DWXS=${CMAKE_CURRENT_BINARY_DIR}/windows/qelvaran.wxs
           -DICON=${QELVARAN_APP_ICON_FILE}
+          -DUPGRADE_CODE=${QELVARAN_WINDOWS_UPGRADE_CODE}
+          -DSOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH}
           -P ${CMAKE_CURRENT_LIST_DIR}/MakePackages.cmake
   DEPENDS qelvaran
   COMMENT "Building ${QELVARAN_WINDOWS_PACKAGE_BASE}.msi and .zip"

@@ -1,11 +1,20 @@
 # Builds the Windows installer (wixl) and the portable zip from the build's
-# install tree: both hold exactly the same files.
+# install tree: both hold exactly the same files, and both come out the same
+# bytes from the same build whoever makes them and when: every file carries
+# the build's date (SOURCE_DATE_EPOCH) and the same modes, the zip lists its
+# members by name, and the installer's package code is derived from what it
+# holds.
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DOUTPUT_DIR= -DPACKAGE_BASE= -DWXS= -DICON=
-#         -P MakePackages.cmake
+#         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -P MakePackages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
+find_program(ZIP zip REQUIRED)
+find_program(PERL perl REQUIRED)
+if(NOT SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "No date for the packages (SOURCE_DATE_EPOCH)")
+endif()
 
 set(stage ${WORK_DIR}/${PACKAGE_BASE})
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -18,7 +27,7 @@ endif()
 
 # The component list: one component per file, from the tree as installed.
 file(GLOB_RECURSE files RELATIVE ${WORK_DIR} ${stage}/*)
-list(SORT files)
+list(SORT files COMPARE STRING)
 list(JOIN files "\n" file_list)
 file(WRITE ${WORK_DIR}/files.txt "${file_list}\n")
 execute_process(
@@ -31,10 +40,39 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wixl-heat failed")
 endif()
+# wixl-heat names its folders at random; the list is in a fixed order, so
+# they are numbered in it instead.
+file(READ ${WORK_DIR}/files.wxs listing)
+string(REGEX MATCHALL "Directory Id=\"dir[0-9A-F]+\"" folders "${listing}")
+set(number 0)
+foreach(folder IN LISTS folders)
+  math(EXPR number "${number} + 1")
+  string(REPLACE "${folder}" "Directory Id=\"folder${number}\"" listing "${listing}")
+endforeach()
+file(WRITE ${WORK_DIR}/files.wxs "${listing}")
 
 # wixl takes paths relative to where it runs.
 file(COPY ${ICON} DESTINATION ${WORK_DIR})
 get_filename_component(icon_name ${ICON} NAME)
+
+# The same modes and times whatever the umask and the clock: the cabinet in
+# the installer keeps each file's time, the zip its time and mode.
+execute_process(COMMAND chmod -R u=rwX,go=rX ${WORK_DIR} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND find ${WORK_DIR} -exec touch -h -d @${SOURCE_DATE_EPOCH} {} +
+  COMMAND_ERROR_IS_FATAL ANY)
+
+# The package code names one installer: it changes whenever the installer's
+# contents do, and two builds of the same files give the same code.
+set(contents "${PACKAGE_BASE}\n")
+foreach(file IN LISTS files ITEMS ${icon_name})
+  file(SHA256 ${WORK_DIR}/${file} checksum)
+  string(APPEND contents "${checksum}  ${file}\n")
+endforeach()
+file(SHA256 ${WXS} checksum)
+string(APPEND contents "${checksum}  installer\n")
+string(SHA256 contents "${contents}")
+string(UUID package_code NAMESPACE ${UPGRADE_CODE} NAME "package ${contents}" TYPE SHA1 UPPER)
+
 set(msi ${OUTPUT_DIR}/${PACKAGE_BASE}.msi)
 execute_process(
   COMMAND ${WIXL} -a x64 -D SourceDir=${PACKAGE_BASE} -D Win64=yes -D IconFile=${icon_name}
@@ -44,14 +82,46 @@ execute_process(
 if(NOT result EQUAL 0 OR NOT EXISTS ${msi})
   message(FATAL_ERROR "wixl failed")
 endif()
+# wixl writes a package code drawn at random and the clock's time as the
+# installer's creation and last saving in its summary information (the
+# revision number, a GUID string, followed by the two times, each a FILETIME:
+# 100 ns since 1601). Both are written over in place with the code derived
+# above and the build's date; the summary information is found by its shape,
+# exactly once.
+execute_process(
+  COMMAND ${PERL} -0777 -e [=[
+    my ($path, $code, $date) = @ARGV;
+    open(my $in, '<:raw', $path) or die "$path: $!\n";
+    my $msi = <$in>;
+    close($in);
+    my $time = pack('Q<', ($date + 11644473600) * 10000000);
+    my $shape = qr/\x1e\0\0\0\x27\0\0\0\{[0-9A-F-]{36}\}\0\0\x40\0\0\0.{8}\x40\0\0\0.{8}/s;
+    my $found = () = $msi =~ /$shape/g;
+    $found == 1 or die "The summary information was found $found times in $path\n";
+    my $summary = "\x1e\0\0\0\x27\0\0\0\{$code\}\0\0\x40\0\0\0$time\x40\0\0\0$time";
+    $msi =~ s/$shape/$summary/;
+    open(my $out, '>:raw', $path) or die "$path: $!\n";
+    print $out $msi;
+    close($out) or die "$path: $!\n";
+  ]=] ${msi} ${package_code} ${SOURCE_DATE_EPOCH}
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installer's package code and times could not be set")
+endif()
 
+# The zip: the files in the order of their names, without the owner's ids
+# and extra times (-X), its times (local times in the format) in UTC.
 set(zip ${OUTPUT_DIR}/${PACKAGE_BASE}.zip)
 file(REMOVE ${zip})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${PACKAGE_BASE}
+  COMMAND ${CMAKE_COMMAND} -E env TZ=UTC LC_ALL=C ${ZIP} -q -X -D -9 ${zip} -@
   WORKING_DIRECTORY ${WORK_DIR}
+  INPUT_FILE ${WORK_DIR}/files.txt
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Writing ${zip} failed")
 endif()
-message(STATUS "Wrote ${msi} and ${zip}")
+foreach(package ${msi} ${zip})
+  file(SHA256 ${package} checksum)
+  message(STATUS "${checksum}  ${package}")
+endforeach()

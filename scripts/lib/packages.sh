@@ -45,7 +45,7 @@ toolkit_packages=(
 windows_packages=(
   cmake ninja-build dpkg-dev xz-utils
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-  wixl fonts-sil-lateef
+  wixl zip fonts-sil-lateef
 )
 
 # Trying the Windows program under Wine on a display of the tests' own.
@@ -68,6 +68,12 @@ arm64_packages=(
 # Debian 13 stage's root.
 windows_reader_packages=(
   wine wine64
+)
+
+# Saying how two builds' packages differ, when the check that they are the same
+# bytes finds that they are not (scripts/lib/reproducible.sh).
+reproducible_packages=(
+  diffoscope-minimal
 )
 
 # Making a fresh root of another Debian release for the Debian stage.

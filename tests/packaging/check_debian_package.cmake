@@ -1,11 +1,12 @@
 # Builds the Debian package with CPack and checks its control fields and its
 # contents: the libraries found by dpkg-shlibdeps and the run-time packages
 # among the dependencies, and the installed files under /usr with the usual
-# owners and modes; and lintian's verdict.
+# owners and modes, in the order of their names and all of the build's date
+# (SOURCE_DATE_EPOCH); and lintian's verdict.
 #
 #   cmake -DCPACK=... -DLINTIAN=... -DBUILD_DIR=... -DWORK_DIR=... -DPACKAGE=... -DVERSION=...
-#         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... [-DARCHITECTURE=arm64]
-#         -P check_debian_package.cmake
+#         -DAPP_ID=... -DEXECUTABLE=... -DICON_SIZES=16,24,... -DSOURCE_DATE_EPOCH=...
+#         [-DARCHITECTURE=arm64] -P check_debian_package.cmake
 #
 # ARCHITECTURE is the Debian architecture the build is for (a cross build's);
 # without it, this machine's.
@@ -85,19 +86,27 @@ if(NOT depends MATCHES "libqt6widgets6 \\(>= 6")
   message(FATAL_ERROR "Depends gives no version of libqt6widgets6: ${depends}")
 endif()
 
-# The contents: mode owner size date time path, one line each.
-run(listing dpkg-deb --contents ${deb})
+# The contents: mode owner size date time path, one line each, the times in
+# UTC. Every member has the build's date, whenever the package was made.
+run(listing env TZ=UTC0 dpkg-deb --contents ${deb})
+run(date env TZ=UTC0 LC_ALL=C date -d @${SOURCE_DATE_EPOCH} "+%Y-%m-%d %H:%M")
 string(REPLACE "\n" ";" listing "${listing}")
 set(files)
+set(members)
 foreach(line IN LISTS listing)
-  if(NOT line MATCHES "^([-d][-rwx]+) ([^ ]+) +[0-9]+ [-0-9]+ [:0-9]+ \\./(.*)$")
+  if(NOT line MATCHES "^([-d][-rwx]+) ([^ ]+) +[0-9]+ ([-0-9]+ [:0-9]+) \\./(.*)$")
     message(FATAL_ERROR "Unexpected line in the contents: ${line}")
   endif()
   set(mode ${CMAKE_MATCH_1})
   set(owner ${CMAKE_MATCH_2})
-  set(path ${CMAKE_MATCH_3})
+  set(time ${CMAKE_MATCH_3})
+  set(path ${CMAKE_MATCH_4})
+  list(APPEND members "${path}")
   if(NOT owner STREQUAL "root/root")
     message(FATAL_ERROR "${path} is owned by ${owner}")
+  endif()
+  if(NOT time STREQUAL date)
+    message(FATAL_ERROR "${path} has the time ${time} UTC, not the build's date ${date}")
   endif()
   if(mode MATCHES "^d")
     set(expectedMode drwxr-xr-x)
@@ -114,6 +123,11 @@ foreach(line IN LISTS listing)
     list(APPEND files ${path})
   endif()
 endforeach()
+set(sorted ${members})
+list(SORT sorted COMPARE STRING)
+if(NOT members STREQUAL sorted)
+  message(FATAL_ERROR "The members are not in the order of their names:\n  ${members}")
+endif()
 list(SORT files)
 qelvaran_installed_files(expected)
 if(NOT files STREQUAL expected)
