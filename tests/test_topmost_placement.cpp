@@ -42,12 +42,13 @@ public:
 
 } // namespace
 
-void RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
+unsigned long RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
 {
     g_calls.push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
                        g_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                        g_window->testAttribute(Qt::WA_ShowWithoutActivating),
                        reinterpret_cast<void*>(g_window->winId())});
+    return 0;
 }
 
 class TestTopmostPlacement : public QObject {
