@@ -355,7 +355,7 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->childCount(), int(ProphetCount));
     int clicks = 0;
-    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    connect(List1(), &ListBox::chosen, this, [&] { ++clicks; });
     int previous = -1;
     // The last row twice: choosing the chosen row again changes nothing, as
     // with the mouse.
@@ -391,7 +391,7 @@ void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
     Show(WindowKind::Main);
     QAccessibleInterface* list = Describe(List1());
     int clicks = 0;
-    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    connect(List1(), &ListBox::chosen, this, [&] { ++clicks; });
     const ProphetEntry& entry = ProphetCatalogue.at(7);
 
     // A row that is not chosen: chosen, as by a click.

@@ -15,10 +15,10 @@ class KeyboardUse : public QObject {
 public:
     static void watch()
     {
-        if (!s_watch)
-            s_watch = new KeyboardUse(QCoreApplication::instance());
+        if (!instance())
+            instance() = new KeyboardUse(QCoreApplication::instance());
     }
-    static bool inUse() { return s_watch && s_watch->m_inUse; }
+    static bool inUse() { return instance() && instance()->m_inUse; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -53,7 +53,13 @@ private:
             focused->update();
     }
 
-    static inline QPointer<KeyboardUse> s_watch;
+    // The one watch, gone with the application object.
+    static QPointer<KeyboardUse>& instance()
+    {
+        static QPointer<KeyboardUse> watch;
+        return watch;
+    }
+
     bool m_inUse = false;
 };
 

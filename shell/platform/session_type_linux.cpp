@@ -67,8 +67,8 @@ SessionFacts LookAtSession()
 {
     SessionFacts facts;
     facts.chosenPlatform = qgetenv(PlatformVariable);
-    facts.waylandSession =
-        !qgetenv("WAYLAND_DISPLAY").isEmpty() || qgetenv("XDG_SESSION_TYPE").toLower() == "wayland";
+    facts.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                           qgetenv("XDG_SESSION_TYPE").toLower() == "wayland";
     facts.x11Reachable = X11Reachable();
     facts.waylandReachable = WaylandReachable();
     return facts;
