@@ -2,10 +2,12 @@
 # Qt's own static analyser, clazy, over every translation unit that the build
 # compiles from this tree (the program, its tests, and the tools and
 # benchmarks where the build has them), as the build's compile_commands.json
-# gives them: every check of clazy's levels 0 and 1. Any finding in the tree's
+# gives them: the checks of clazy's levels 0 and 1 but one, qstring-ref, whose
+# advice (midRef() and the like) is for Qt 5: Qt 6 has no QStringRef, and its
+# QStringView already covers what the check is after. Any finding in the tree's
 # own files fails, as does a unit clazy cannot read; the toolkit's headers
-# and the files moc and rcc generate are not looked at. Two units at a time
-# by default (one for each core of the machines the project runs on).
+# and the files moc and rcc generate are not looked at. As many units at a
+# time as the machine has cores, unless told.
 #
 #   run_clazy.sh CLAZY_STANDALONE SOURCE_DIR BUILD_DIR [JOBS]
 set -euo pipefail
@@ -14,7 +16,7 @@ clazy=$1
 source_dir=$(cd "$2" && pwd)
 build_dir=$(cd "$3" && pwd)
 jobs=${4:-$(nproc)}
-checks=level0,level1
+checks=level0,level1,no-qstring-ref
 
 database=$build_dir/compile_commands.json
 if [ ! -f "$database" ]; then
