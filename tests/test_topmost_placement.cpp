@@ -29,7 +29,11 @@ struct PlacementCall {
     void* handleAtCall;
 };
 
-std::vector<PlacementCall> g_calls;
+std::vector<PlacementCall>& Calls()
+{
+    static std::vector<PlacementCall> calls;
+    return calls;
+}
 QWidget* g_window = nullptr;
 
 class PlainForm : public Form {
@@ -44,7 +48,7 @@ public:
 
 unsigned long RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
 {
-    g_calls.push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
+    Calls().push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
                        g_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                        g_window->testAttribute(Qt::WA_ShowWithoutActivating),
                        reinterpret_cast<void*>(g_window->winId())});
@@ -78,7 +82,7 @@ void TestTopmostPlacement::initTestCase()
 
 void TestTopmostPlacement::init()
 {
-    g_calls.clear();
+    Calls().clear();
 }
 
 void TestTopmostPlacement::showTopmost_data()
@@ -173,8 +177,8 @@ void TestTopmostPlacement::showTopmost()
 
     ShowTopmost(window, RecordPlacement);
 
-    QCOMPARE(g_calls.size(), std::size_t(1));
-    const PlacementCall& call = g_calls.front();
+    QCOMPARE(Calls().size(), std::size_t(1));
+    const PlacementCall& call = Calls().front();
     QCOMPARE(call.handle, call.handleAtCall);
     QCOMPARE(call.handle, reinterpret_cast<void*>(window.winId()));
     QCOMPARE(QRect(call.x, call.y, call.cx, call.cy), devicePixels);
