@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QResource>
 #include <QScreen>
 #include <QStringList>
@@ -11,6 +12,8 @@
 namespace qelvaran {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFonts, "qelvaran.fonts")
 
 // The design face first. Should even the built-in copy fail to register, the
 // Noto faces (Debian's fonts-noto-ui-core and fonts-noto-core) still show
@@ -42,10 +45,19 @@ double FontDensity()
 void RegisterBuiltInFace()
 {
     const QResource face(QStringLiteral(QELVARAN_DESIGN_FACE_RESOURCE));
-    QFontDatabase::addApplicationFontFromData(face.uncompressedData());
+    RegisterFace(face.uncompressedData(), face.fileName());
 }
 
 } // namespace
+
+bool RegisterFace(const QByteArray& face, const QString& name)
+{
+    if (QFontDatabase::addApplicationFontFromData(face) >= 0)
+        return true;
+    qCWarning(lcFonts, "The face %s could not be registered: the texts are shown in its stand-ins",
+              qUtf8Printable(name));
+    return false;
+}
 
 void SetUpFonts()
 {

@@ -33,6 +33,11 @@ inline constexpr char DesignFace[] = "Lateef";
 //   density without the toolkit's scaling leaves every window its 100 % self.
 void SetUpFonts();
 
+// Registers a face, the contents of a font file, for this run; says on the
+// logging category qelvaran.fonts when the toolkit cannot read it (the name
+// tells which face). Returns whether the face was registered.
+bool RegisterFace(const QByteArray& face, const QString& name);
+
 // The design font at a size in points, regular weight, nothing else set.
 QFont DesignFont(float pointSize);
 

@@ -5,6 +5,7 @@
 #include "shell/controls/image_control.h"
 #include "shell/controls/picture_control.h"
 #include "shell/pictures.h"
+#include "shell/system_colors.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
@@ -137,6 +138,9 @@ bool Form::event(QEvent* event)
 #endif
     if (ratioMayHaveChanged)
         showPicturesForRatio();
+    // The desktop's colour scheme has changed, or the program's palette.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        FollowColorScheme(*this);
     return QWidget::event(event);
 }
 

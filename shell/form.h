@@ -11,6 +11,10 @@
 // When the ratio changes, because the window has come to another screen or
 // its screen's scale has changed, the window decodes them again for the new
 // ratio, once, before it is painted there; painting never decodes.
+//
+// When the desktop's colour scheme changes while the window is loaded, the
+// window and its controls take their colour roles from it again
+// (shell/system_colors.h).
 #pragma once
 
 #include "content/twips_rectangle.h"

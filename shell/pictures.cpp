@@ -3,24 +3,46 @@
 #include "content/dense_twin.h"
 
 #include <QImage>
+#include <QLoggingCategory>
 #include <QWidget>
 
 namespace qelvaran {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPictures, "qelvaran.pictures")
+
 QString AssetPath(const QString& fileName)
 {
     return QStringLiteral(":/assets/") + fileName;
+}
+
+// A picture file as it is. A control without a picture has no file name; any
+// other name is one of the program's own files, and one that cannot be read
+// leaves its control blank.
+QPixmap LoadFile(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    QPixmap picture(AssetPath(fileName));
+    if (picture.isNull())
+        qCWarning(lcPictures,
+                  "The picture %s is missing or cannot be read: its control stays blank",
+                  qUtf8Printable(fileName));
+    return picture;
 }
 
 constexpr qreal TwinRatio = 2.0;
 
 QPixmap LoadDenseTwin(const QString& fileName, qreal devicePixelRatio)
 {
-    QImage twin(AssetPath(QString::fromStdString(DenseTwinName(fileName.toStdString()))));
-    if (twin.isNull())
-        return QPixmap(AssetPath(fileName));
+    const QString twinName = QString::fromStdString(DenseTwinName(fileName.toStdString()));
+    QImage twin(AssetPath(twinName));
+    if (twin.isNull()) {
+        qCWarning(lcPictures, "The picture %s is missing or cannot be read: %s is shown enlarged",
+                  qUtf8Printable(twinName), qUtf8Printable(fileName));
+        return LoadFile(fileName);
+    }
     if (!qFuzzyCompare(devicePixelRatio, TwinRatio)) {
         // Scaled here, when the window is built, so that painting never scales.
         const QSize logical = twin.size() / TwinRatio;
@@ -62,8 +84,8 @@ bool Picture::isFor(qreal devicePixelRatio) const
 Picture LoadPicture(const QString& fileName, qreal devicePixelRatio)
 {
     const qreal ratio = DrawnRatio(devicePixelRatio);
-    if (ratio == 1.0)
-        return Picture(fileName, ratio, QPixmap(AssetPath(fileName)));
+    if (ratio == 1.0 || fileName.isEmpty())
+        return Picture(fileName, ratio, LoadFile(fileName));
     return Picture(fileName, ratio, LoadDenseTwin(fileName, ratio));
 }
 

@@ -3,7 +3,10 @@
 // Every picture has a twin drawn at twice the resolution for high-density
 // screens, named as the toolkit names such files: "Form1_Image7.gif" has
 // "Form1_Image7@2x.png" (content/dense_twin.h gives the rule). A window
-// decodes one of the two for the density of its screen, never both.
+// decodes one of the two for the density of its screen, never both. A file
+// that is missing or cannot be read is said on the logging category
+// qelvaran.pictures: a missing twin gives way to its picture, enlarged, and a
+// missing picture leaves its control blank.
 #pragma once
 
 #include <QCursor>

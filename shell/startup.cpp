@@ -2,7 +2,7 @@
 
 #include "product_info.h"
 #include "shell/controls/accessible_controls.h"
-#include "shell/controls/picture_control.h"
+#include "shell/controls/keyboard_use.h"
 #include "shell/focus_for_readers.h"
 #include "shell/fonts.h"
 #include "shell/platform/session_type.h"

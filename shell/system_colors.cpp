@@ -3,8 +3,71 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
 
 namespace qelvaran {
+
+namespace {
+
+struct RolePair {
+    SystemColor background;
+    SystemColor text;
+};
+
+// The roles a widget has been given, kept with it (as its child) for as long
+// as it lives, so that they can be read from the scheme again.
+class GivenRoles : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GivenRoles(QWidget& widget)
+        : QObject(&widget)
+    {}
+
+    std::optional<RolePair> colors;
+    std::optional<RolePair> selection;
+};
+
+GivenRoles& RolesOf(QWidget& widget)
+{
+    if (auto* roles = widget.findChild<GivenRoles*>(QString(), Qt::FindDirectChildrenOnly))
+        return *roles;
+    return *new GivenRoles(widget);
+}
+
+void ApplyColors(QWidget& widget, RolePair roles)
+{
+    QPalette palette = widget.palette();
+    const QPalette scheme = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Resolve(roles.background, scheme));
+        palette.setColor(group, QPalette::Window, Resolve(roles.background, scheme));
+        palette.setColor(group, QPalette::Text, Resolve(roles.text, scheme));
+        palette.setColor(group, QPalette::WindowText, Resolve(roles.text, scheme));
+    }
+    widget.setPalette(palette);
+}
+
+void ApplySelectionColors(QWidget& widget, RolePair roles)
+{
+    QPalette palette = widget.palette();
+    const QPalette scheme = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, Resolve(roles.background, scheme));
+        palette.setColor(group, QPalette::HighlightedText, Resolve(roles.text, scheme));
+    }
+    widget.setPalette(palette);
+}
+
+void ApplyGivenRoles(QWidget& widget, const GivenRoles& roles)
+{
+    if (roles.colors)
+        ApplyColors(widget, *roles.colors);
+    if (roles.selection)
+        ApplySelectionColors(widget, *roles.selection);
+}
+
+} // namespace
 
 QColor Resolve(SystemColor color, const QPalette& palette)
 {
@@ -29,26 +92,29 @@ QColor Resolve(SystemColor color, const QPalette& palette)
 
 void SetColors(QWidget& widget, SystemColor background, SystemColor text)
 {
-    QPalette palette = widget.palette();
-    const QPalette scheme = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Resolve(background, scheme));
-        palette.setColor(group, QPalette::Window, Resolve(background, scheme));
-        palette.setColor(group, QPalette::Text, Resolve(text, scheme));
-        palette.setColor(group, QPalette::WindowText, Resolve(text, scheme));
-    }
-    widget.setPalette(palette);
+    GivenRoles& roles = RolesOf(widget);
+    roles.colors = RolePair{background, text};
+    ApplyColors(widget, *roles.colors);
 }
 
 void SetSelectionColors(QWidget& widget, SystemColor background, SystemColor text)
 {
-    QPalette palette = widget.palette();
-    const QPalette scheme = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, Resolve(background, scheme));
-        palette.setColor(group, QPalette::HighlightedText, Resolve(text, scheme));
+    GivenRoles& roles = RolesOf(widget);
+    roles.selection = RolePair{background, text};
+    ApplySelectionColors(widget, *roles.selection);
+}
+
+void FollowColorScheme(QWidget& window)
+{
+    if (const auto* roles = window.findChild<GivenRoles*>(QString(), Qt::FindDirectChildrenOnly))
+        ApplyGivenRoles(window, *roles);
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (const auto* roles =
+                widget->findChild<GivenRoles*>(QString(), Qt::FindDirectChildrenOnly))
+            ApplyGivenRoles(*widget, *roles);
     }
-    widget.setPalette(palette);
 }
 
 } // namespace qelvaran
+
+#include "system_colors.moc"

@@ -1,5 +1,7 @@
 // The desktop's colour roles by their classic index numbers, read from the
-// toolkit's palette so that they follow the desktop's colour scheme.
+// toolkit's palette so that they follow the desktop's colour scheme: a widget
+// keeps the roles it was given, and its window reads them from the scheme
+// again whenever the scheme changes while the program runs (shell/form.h).
 #pragma once
 
 #include <QColor>
@@ -25,5 +27,9 @@ void SetColors(QWidget& widget, SystemColor background, SystemColor text);
 
 // Sets the background and text colours of selected items or text.
 void SetSelectionColors(QWidget& widget, SystemColor background, SystemColor text);
+
+// Gives the window and each of its widgets the colours of their roles again,
+// as the toolkit's palette has them now.
+void FollowColorScheme(QWidget& window);
 
 } // namespace qelvaran

@@ -19,9 +19,16 @@
 #include "shell/platform/native_topmost.h"
 #include "shell/twips.h"
 
+#include <QLoggingCategory>
 #include <QScreen>
 
 namespace qelvaran {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTopmost, "qelvaran.topmost")
+
+} // namespace
 
 PixelPlacement TopmostPlacement(const Form& window)
 {
@@ -60,7 +67,11 @@ void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand)
 
     // Read only now: the flag change may have given the window a new handle.
     void* const handle = reinterpret_cast<void*>(window.winId());
-    placeAtTopOfBand(handle, placement.x, placement.y, placement.cx, placement.cy);
+    const unsigned long error =
+        placeAtTopOfBand(handle, placement.x, placement.y, placement.cx, placement.cy);
+    if (error != 0)
+        qCWarning(lcTopmost, "The window manager did not put the %s window on top (error %lu)",
+                  window.metaObject()->className(), error);
 }
 
 void ShowTopmost(Form& window)

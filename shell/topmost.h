@@ -30,8 +30,9 @@ PixelPlacement TopmostPlacement(const Form& window);
 
 // Puts the window at the top of the always-on-top band and shows it without
 // activating it or moving the keyboard focus. Called only while the window
-// loads (through PlaceOnTopKeepingGeometry). Failure changes nothing and is
-// not reported.
+// loads (through PlaceOnTopKeepingGeometry). Should the window manager refuse,
+// the window goes on as the toolkit has placed it, and the refusal is said on
+// the logging category qelvaran.topmost.
 void ShowTopmost(Form& window);
 
 // Every load starts here, run by the shell (window_lifetime.h) before the
@@ -42,8 +43,9 @@ void ShowTopmost(Form& window);
 void PlaceOnTopKeepingGeometry(Form& window);
 
 // The same, with the window manager's call given: (handle, x, y, cx, cy) in
-// the device's pixels. ShowTopmost(window) passes the platform's own.
-using NativeTopmostCall = void (*)(void* windowHandle, int x, int y, int cx, int cy);
+// the device's pixels, returning 0 or the platform's error number.
+// ShowTopmost(window) passes the platform's own.
+using NativeTopmostCall = unsigned long (*)(void* windowHandle, int x, int y, int cx, int cy);
 void ShowTopmost(Form& window, NativeTopmostCall placeAtTopOfBand);
 
 } // namespace qelvaran

@@ -19,9 +19,19 @@ using namespace qelvaran::testing;
 
 namespace {
 
-const QString Press = QAccessibleActionInterface::pressAction();
-const QString Toggle = QAccessibleActionInterface::toggleAction();
-const QString SetFocus = QAccessibleActionInterface::setFocusAction();
+// The actions, as the toolkit names them.
+QString Press()
+{
+    return QAccessibleActionInterface::pressAction();
+}
+QString Toggle()
+{
+    return QAccessibleActionInterface::toggleAction();
+}
+QString SetFocus()
+{
+    return QAccessibleActionInterface::setFocusAction();
+}
 
 QWidget* ControlIn(WindowKind kind, const QString& name)
 {
@@ -140,7 +150,7 @@ void TestAccessibleControls::rolesNamesAndActions_data()
 
     // As the toolkit's own push button (the start window's): pressed, or
     // given the focus.
-    const QStringList press{Press, SetFocus};
+    const QStringList press{Press(), SetFocus()};
     const QStringList none;
     QTest::newRow("start window's Enter button")
         << WindowKind::Start << QStringLiteral("Command1") << QAccessible::Button
@@ -216,9 +226,9 @@ void TestAccessibleControls::rolesNamesAndActions()
     }
     // Every button takes the focus, hidden or not; the other pictures never.
     QCOMPARE(described->state().focusable, role == QAccessible::Button);
-    if (actions.contains(SetFocus)) {
+    if (actions.contains(SetFocus())) {
         QVERIFY(QTest::qWaitForWindowActive(LoadedWindow(window)));
-        described->actionInterface()->doAction(SetFocus);
+        described->actionInterface()->doAction(SetFocus());
         QCOMPARE(QApplication::focusWidget(), ControlIn(window, control));
         QVERIFY(described->state().focused);
     }
@@ -259,8 +269,8 @@ void TestAccessibleControls::pressActsAsAClick()
         WindowTrace trace;
         if (press) {
             QAccessibleInterface* described = Describe(target);
-            QCOMPARE(ActionsOf(described), (QStringList{Press, SetFocus}));
-            described->actionInterface()->doAction(Press);
+            QCOMPARE(ActionsOf(described), (QStringList{Press(), SetFocus()}));
+            described->actionInterface()->doAction(Press());
         } else {
             ClickMiddleOf(*target);
         }
@@ -284,7 +294,7 @@ void TestAccessibleControls::hiddenPicturesOfferNoPress()
         QVERIFY(described->state().invisible);
         QCOMPARE(ActionsOf(described), QStringList{});
         // Asked anyway, it does nothing, as a click cannot reach it either.
-        described->actionInterface()->doAction(Press);
+        described->actionInterface()->doAction(Press());
     }
     QCOMPARE(Text1()->fontSize(), 13.5f);
     QVERIFY(!Image(3)->isVisible() && !Image(4)->isVisible());
@@ -293,7 +303,7 @@ void TestAccessibleControls::hiddenPicturesOfferNoPress()
     for (int number : {3, 4}) {
         QAccessibleInterface* described = Describe(Image(number));
         QVERIFY(!described->state().invisible);
-        QCOMPARE(ActionsOf(described), (QStringList{Press, SetFocus}));
+        QCOMPARE(ActionsOf(described), (QStringList{Press(), SetFocus()}));
     }
 }
 
@@ -369,7 +379,7 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->childCount(), int(ProphetCount));
     int clicks = 0;
-    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    connect(List1(), &ListBox::chosen, this, [&] { ++clicks; });
     int previous = -1;
     // The last row twice: choosing the chosen row again changes nothing, as
     // with the mouse.
@@ -379,9 +389,9 @@ void TestAccessibleControls::listRowsAreChosenThroughTheirAction()
         QCOMPARE(list->indexOfChild(item), row);
         const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
         QCOMPARE(item->text(QAccessible::Name), ToQString(entry.Label));
-        QCOMPARE(ActionsOf(item), (QStringList{Press, Toggle}));
+        QCOMPARE(ActionsOf(item), (QStringList{Press(), Toggle()}));
         clicks = 0;
-        item->actionInterface()->doAction(Press);
+        item->actionInterface()->doAction(Press());
         QCOMPARE(clicks, row == previous ? 0 : 1);
         previous = row;
         QCOMPARE(List1()->listIndex(), row);
@@ -405,18 +415,18 @@ void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
     Show(WindowKind::Main);
     QAccessibleInterface* list = Describe(List1());
     int clicks = 0;
-    connect(List1(), &ListBox::clicked, this, [&] { ++clicks; });
+    connect(List1(), &ListBox::chosen, this, [&] { ++clicks; });
     const ProphetEntry& entry = ProphetCatalogue.at(7);
 
     // A row that is not chosen: chosen, as by a click.
-    list->child(7)->actionInterface()->doAction(Toggle);
+    list->child(7)->actionInterface()->doAction(Toggle());
     QCOMPARE(clicks, 1);
     QCOMPARE(List1()->listIndex(), 7);
     QCOMPARE(Text1()->text(), ToQString(entry.Biography));
 
     // The chosen row: the choice is cleared, the biography and the flower
     // stay, as after Ctrl and a click on it.
-    list->child(7)->actionInterface()->doAction(Toggle);
+    list->child(7)->actionInterface()->doAction(Toggle());
     QCOMPARE(clicks, 2);
     QCOMPARE(List1()->listIndex(), -1);
     QVERIFY(!list->child(7)->state().selected);
@@ -424,7 +434,7 @@ void TestAccessibleControls::listRowToggleIsCtrlAndAClick()
     QCOMPARE(VisibleMarkers(), QList<int>{MarkerNumber(entry.Marker)});
 
     // Again: chosen again.
-    list->child(7)->actionInterface()->doAction(Toggle);
+    list->child(7)->actionInterface()->doAction(Toggle());
     QCOMPARE(clicks, 3);
     QCOMPARE(List1()->listIndex(), 7);
 }

@@ -4,6 +4,7 @@
 // focus by Tab, is pressed by its keys, and shows a focus ring only to a user
 // of the keyboard.
 #include "shell/controls/image_control.h"
+#include "shell/controls/keyboard_use.h"
 #include "shell/controls/picture_box.h"
 
 #include <QLineEdit>

@@ -84,7 +84,8 @@ void TestProphetCatalogue::labels()
     const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(row));
     QCOMPARE(ToQString(entry.Label), expected);
     QCOMPARE(MarkerNumber(entry.Marker), marker);
-    for (QChar c : ToQString(entry.Label))
+    const QString label = ToQString(entry.Label);
+    for (QChar c : label)
         QVERIFY2(c == u' ' || c == u'{' || isArabicLetter(c), qPrintable(QString(c)));
 }
 

@@ -19,8 +19,14 @@ using namespace qelvaran;
 
 namespace {
 
-const QString FirstLine = QStringLiteral(u"أبو البشر خلقه الله بيده");
-const QString SecondLine = QStringLiteral(u"ونفخ فيه من روحه");
+QString FirstLine()
+{
+    return QStringLiteral(u"أبو البشر خلقه الله بيده");
+}
+QString SecondLine()
+{
+    return QStringLiteral(u"ونفخ فيه من روحه");
+}
 // QTextCursor::selectedText gives a paragraph break as U+2029.
 const QChar ParagraphBreak(0x2029);
 
@@ -92,7 +98,7 @@ void TestTextBox::init()
     m_window->resize(400, 200);
     m_box = new TextBox(m_window, QStringLiteral("Text1"));
     m_box->setGeometry(10, 10, 380, 180);
-    m_box->setText(FirstLine + QStringLiteral("\r\n") + SecondLine);
+    m_box->setText(FirstLine() + QStringLiteral("\r\n") + SecondLine());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -110,20 +116,21 @@ void TestTextBox::mouseSelects_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("selected");
 
-    const int secondStart = int(FirstLine.size()) + 1;
-    QTest::newRow("drag within a line") << Gesture::Drag << 4 << 9 << FirstLine.mid(4, 5);
-    QTest::newRow("drag backwards") << Gesture::Drag << 9 << 4 << FirstLine.mid(4, 5);
-    QTest::newRow("drag across lines") << Gesture::Drag << 15 << secondStart + 4
-                                       << FirstLine.mid(15) + ParagraphBreak + SecondLine.left(4);
+    const int secondStart = int(FirstLine().size()) + 1;
+    QTest::newRow("drag within a line") << Gesture::Drag << 4 << 9 << FirstLine().mid(4, 5);
+    QTest::newRow("drag backwards") << Gesture::Drag << 9 << 4 << FirstLine().mid(4, 5);
+    QTest::newRow("drag across lines")
+        << Gesture::Drag << 15 << secondStart + 4
+        << FirstLine().mid(15) + ParagraphBreak + SecondLine().left(4);
     QTest::newRow("double click takes the word")
         << Gesture::DoubleClick << 6 << 6 << QStringLiteral(u"البشر");
     QTest::newRow("dragging on after a double click takes whole words")
         << Gesture::DoubleClickThenDrag << 6 << 11 << QStringLiteral(u"البشر خلقه");
     QTest::newRow("triple click takes the paragraph")
-        << Gesture::TripleClick << secondStart + 2 << secondStart + 2 << SecondLine;
+        << Gesture::TripleClick << secondStart + 2 << secondStart + 2 << SecondLine();
     QTest::newRow("Shift extends from the anchor")
         << Gesture::ShiftClick << 4 << secondStart + 2
-        << FirstLine.mid(4) + ParagraphBreak + SecondLine.left(2);
+        << FirstLine().mid(4) + ParagraphBreak + SecondLine().left(2);
 }
 
 void TestTextBox::mouseSelects()
@@ -180,7 +187,7 @@ void TestTextBox::controlInsertCopies()
 void TestTextBox::selectAllKeySelects()
 {
     QTest::keyClick(m_box, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(m_box->selectionLength(), int(FirstLine.size() + 1 + SecondLine.size()));
+    QCOMPARE(m_box->selectionLength(), int(FirstLine().size() + 1 + SecondLine().size()));
 }
 
 void TestTextBox::mouseDownHandlerGetsTheButton_data()
@@ -206,7 +213,7 @@ void TestTextBox::mouseDownHandlerGetsTheButton()
     QTest::mousePress(m_box->viewport(), button, {}, PointAt(*m_box, 6));
     QTest::mouseRelease(m_box->viewport(), button, {}, PointAt(*m_box, 6));
     QCOMPARE(pressed, QList<Qt::MouseButton>{button});
-    QCOMPARE(selectionAtPress, int(FirstLine.size() + 1 + SecondLine.size()));
+    QCOMPARE(selectionAtPress, int(FirstLine().size() + 1 + SecondLine().size()));
 }
 
 // A new text replaces the old one whole and shows from its start, with no
@@ -220,7 +227,7 @@ void TestTextBox::replacedTextStartsAtTheTop_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("points"); // the font, set after the text
 
-    const QString paragraphs = FirstLine + QStringLiteral("\r\n") + SecondLine;
+    const QString paragraphs = FirstLine() + QStringLiteral("\r\n") + SecondLine();
     QTest::newRow("a biography after another") << Biography(0) << Biography(3) << 13.5f;
     QTest::newRow("a longer one, enlarged") << Biography(5) << Biography(24) << 17.5f;
     QTest::newRow("enlarged to the largest") << Biography(24) << Biography(10) << 72.0f;

@@ -30,17 +30,22 @@ struct PlacementCall {
     void* handleAtCall;
 };
 
-std::vector<PlacementCall> g_calls;
+std::vector<PlacementCall>& Calls()
+{
+    static std::vector<PlacementCall> calls;
+    return calls;
+}
 QWidget* g_window = nullptr;
 
 } // namespace
 
-void RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
+unsigned long RecordPlacement(void* windowHandle, int x, int y, int cx, int cy)
 {
-    g_calls.push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
+    Calls().push_back({windowHandle, x, y, cx, cy, g_window->isVisible(),
                        g_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                        g_window->testAttribute(Qt::WA_ShowWithoutActivating),
                        reinterpret_cast<void*>(g_window->winId())});
+    return 0;
 }
 
 class TestTopmostPlacement : public QObject {
@@ -70,7 +75,7 @@ void TestTopmostPlacement::initTestCase()
 
 void TestTopmostPlacement::init()
 {
-    g_calls.clear();
+    Calls().clear();
 }
 
 void TestTopmostPlacement::showTopmost_data()
@@ -166,8 +171,8 @@ void TestTopmostPlacement::showTopmost()
 
     ShowTopmost(window, RecordPlacement);
 
-    QCOMPARE(g_calls.size(), std::size_t(1));
-    const PlacementCall& call = g_calls.front();
+    QCOMPARE(Calls().size(), std::size_t(1));
+    const PlacementCall& call = Calls().front();
     QCOMPARE(call.handle, call.handleAtCall);
     QCOMPARE(call.handle, reinterpret_cast<void*>(window.winId()));
     QCOMPARE(QRect(call.x, call.y, call.cx, call.cy), devicePixels);

@@ -12,7 +12,7 @@ ListBox::ListBox(QWidget* window, const QString& name)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::clicked);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::chosen);
 }
 
 int ListBox::listIndex() const

@@ -1,5 +1,7 @@
 // A list of texts in the order they were added, never sorted, one selectable.
-// clicked() comes on every change of the selection, by mouse or keyboard.
+// chosen() comes on every change of the selection, by mouse or keyboard: the
+// list's click, named apart from the item view's clicked(QModelIndex), which
+// comes for a mouse click alone.
 //
 // The keys choose as in any list box, whether a row is chosen or not: the
 // arrow keys the row above or below (the first row while nothing is chosen),
@@ -24,7 +26,7 @@ public:
     int listIndex() const;
 
 signals:
-    void clicked();
+    void chosen();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -1,10 +1,10 @@
 #include "shell/controls/picture_control.h"
 
-#include <QApplication>
+#include "shell/controls/keyboard_use.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
@@ -13,57 +13,6 @@
 namespace qelvaran {
 
 namespace {
-
-// Whether the user works the program with the keyboard: from a key press on,
-// until the next press of a mouse button, in any of its windows, as the
-// desktops decide when to show focus rings. When it changes, the
-// picture that holds the focus is painted again, so that its ring comes or
-// goes with it.
-class KeyboardUse : public QObject {
-public:
-    static void watch()
-    {
-        if (!s_watch)
-            s_watch = new KeyboardUse(QCoreApplication::instance());
-    }
-    static bool inUse() { return s_watch && s_watch->m_inUse; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            change(true);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            change(false);
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    explicit KeyboardUse(QObject* application)
-        : QObject(application)
-    {
-        application->installEventFilter(this);
-    }
-
-    void change(bool inUse)
-    {
-        if (inUse == m_inUse)
-            return;
-        m_inUse = inUse;
-        if (auto* focused = qobject_cast<PictureControl*>(QApplication::focusWidget()))
-            focused->update();
-    }
-
-    static inline QPointer<KeyboardUse> s_watch;
-    bool m_inUse = false;
-};
 
 // Between the picture's drawn pixels and its focus ring.
 constexpr int RingGap = 2;
@@ -167,7 +116,7 @@ void PictureControl::paintEvent(QPaintEvent*)
     style()->drawItemPixmap(&painter, contentsRect(),
                             Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute, pixels);
 
-    if (hasFocus() && KeyboardUse::inUse())
+    if (hasFocus() && KeyboardInUse())
         drawFocusRing(painter);
 }
 
@@ -222,11 +171,6 @@ void PictureControl::keyPressEvent(QKeyEvent* event)
     // A key held down repeats its press: only the first one is a click.
     if (!event->isAutoRepeat())
         emit clicked();
-}
-
-void WatchKeyboardUse()
-{
-    KeyboardUse::watch();
 }
 
 } // namespace qelvaran

@@ -11,9 +11,9 @@
 // repeat, and assistive technology offers it as a push button whose press is
 // that click (accessible_controls.h). While it holds the focus and the user
 // works with the keyboard (from a key press on, until the next press of a
-// mouse button anywhere in the program) it shows the style's focus ring
-// around its drawing, on two lines of the selection colours that keep it in
-// sight over any picture; a mouse user never sees one.
+// mouse button anywhere in the program: keyboard_use.h) it shows the style's
+// focus ring around its drawing, on two lines of the selection colours that
+// keep it in sight over any picture; a mouse user never sees one.
 #pragma once
 
 #include "shell/pictures.h"
@@ -77,10 +77,5 @@ private:
     bool m_decorative = false;
     bool m_leftPressed = false;
 };
-
-// Starts watching whether the user works with the keyboard (see above), for
-// the rest of the run: once, after the application object exists, before the
-// first window. Until then no picture shows its ring.
-void WatchKeyboardUse();
 
 } // namespace qelvaran

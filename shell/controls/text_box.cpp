@@ -1,41 +1,16 @@
 #include "shell/controls/text_box.h"
 
+#include "shell/controls/shaped_text_layout.h"
 #include "shell/fonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextDocumentLayout>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace qelvaran {
-
-namespace {
-
-// The toolkit's plain text layout throws a paragraph's shaped text away once
-// it has broken it into lines, and shapes it again for every cursor position
-// asked of it and for every paint. Shaping Arabic in the design face is most
-// of the work of showing a text, so here every paragraph keeps its shaping
-// until its text, its font or the box's width changes.
-class ShapedTextLayout : public QPlainTextDocumentLayout {
-public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-protected:
-    void documentChanged(int from, int charsRemoved, int charsAdded) override
-    {
-        for (QTextBlock block = document()->findBlock(from);
-             block.isValid() && block.position() <= from + charsAdded; block = block.next())
-            block.layout()->setCacheEnabled(true);
-        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-    }
-};
-
-} // namespace
 
 int CharacterCode(const QKeyEvent& event)
 {

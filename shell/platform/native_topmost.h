@@ -9,8 +9,8 @@ namespace qelvaran {
 
 // Puts the window (its system handle) at the top of the always-on-top band at
 // x, y with outer size cx by cy, in the screen's own pixels, and shows it
-// without activating it.
-// Whether the window manager did so is not looked at.
-void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy);
+// without activating it. Returns 0 when the window manager did so, else the
+// platform's error number (GetLastError on Windows).
+unsigned long PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy);
 
 } // namespace qelvaran

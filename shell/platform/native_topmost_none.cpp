@@ -5,6 +5,9 @@
 
 namespace qelvaran {
 
-void PlaceAtTopOfBand(void*, int, int, int, int) {}
+unsigned long PlaceAtTopOfBand(void*, int, int, int, int)
+{
+    return 0;
+}
 
 } // namespace qelvaran

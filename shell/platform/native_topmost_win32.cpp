@@ -4,7 +4,7 @@
 
 namespace qelvaran {
 
-void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy)
+unsigned long PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy)
 {
     const auto window = static_cast<HWND>(windowHandle);
     // Every window of the program is one of its main windows, framed or not:
@@ -14,7 +14,9 @@ void PlaceAtTopOfBand(void* windowHandle, int x, int y, int cx, int cy)
     const LONG_PTR extendedStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
     if (!(extendedStyle & WS_EX_APPWINDOW))
         SetWindowLongPtrW(window, GWL_EXSTYLE, extendedStyle | WS_EX_APPWINDOW);
-    SetWindowPos(window, HWND_TOPMOST, x, y, cx, cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    if (!SetWindowPos(window, HWND_TOPMOST, x, y, cx, cy, SWP_SHOWWINDOW | SWP_NOACTIVATE))
+        return GetLastError();
+    return 0;
 }
 
 } // namespace qelvaran

@@ -15,14 +15,17 @@
 
 namespace qelvaran {
 
+// What the program says of its session goes to the logging category
+// qelvaran.startup: on standard error, in both languages, unless the logging
+// rules or a message handler send it elsewhere.
+
 // Looks at the session and sets the toolkit's platform for it. Called before
 // the application object exists. Returns false when there is no display to
-// open windows on; the message is then on standard error.
+// open windows on, having said so (a critical message).
 bool SetUpPlatform();
 
 // Called once the application object exists: where the session denies the
-// windows their place on top and their positions, says so once on standard
-// error.
+// windows their place on top and their positions, says so once (a warning).
 void ReportSessionLimits();
 
 } // namespace qelvaran

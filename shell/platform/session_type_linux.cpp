@@ -7,8 +7,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
-#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,6 +19,8 @@
 namespace qelvaran {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "qelvaran.startup")
 
 constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
 
@@ -65,17 +67,11 @@ SessionFacts LookAtSession()
 {
     SessionFacts facts;
     facts.chosenPlatform = qgetenv(PlatformVariable);
-    facts.waylandSession =
-        !qgetenv("WAYLAND_DISPLAY").isEmpty() || qgetenv("XDG_SESSION_TYPE").toLower() == "wayland";
+    facts.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                           qgetenv("XDG_SESSION_TYPE").toLower() == "wayland";
     facts.x11Reachable = X11Reachable();
     facts.waylandReachable = WaylandReachable();
     return facts;
-}
-
-void WriteToStandardError(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stderr);
-    std::fflush(stderr);
 }
 
 } // namespace
@@ -85,7 +81,7 @@ bool SetUpPlatform()
     const PlatformChoice choice = ChoosePlatform(LookAtSession());
     if (!choice.displayFound) {
         const QString name = product::ApplicationName.toString();
-        WriteToStandardError(
+        const QString message =
             name +
             QStringLiteral(": no graphical display was found, so the program cannot open its "
                            "windows. Start it from a desktop session: from the applications "
@@ -93,7 +89,8 @@ bool SetUpPlatform()
             name +
             QStringLiteral(u": لم يُعثر على شاشة رسومية، فلا يستطيع البرنامج أن يفتح نوافذه. "
                            u"شغّله من داخل سطح المكتب: من قائمة التطبيقات، أو من طرفية "
-                           u"مفتوحة على سطح المكتب.\n"));
+                           u"مفتوحة على سطح المكتب.");
+        qCCritical(lcStartup, "%s", qUtf8Printable(message));
         return false;
     }
     if (!choice.platforms.isEmpty())
@@ -106,7 +103,7 @@ void ReportSessionLimits()
     if (!IsWaylandPlatform(QGuiApplication::platformName().toUtf8()))
         return;
     const QString name = product::ApplicationName.toString();
-    WriteToStandardError(
+    const QString message =
         name +
         QStringLiteral(": this Wayland session lets no program keep its windows on top of "
                        "others or place them on the screen: the windows open where the desktop "
@@ -116,7 +113,8 @@ void ReportSessionLimits()
         QStringLiteral(u": جلسة Wayland هذه لا تسمح لأي برنامج بأن يُبقي نوافذه فوق النوافذ "
                        u"الأخرى ولا بأن يضعها حيث يشاء على الشاشة: تُفتح النوافذ حيث يضعها "
                        u"سطح المكتب، ولا تستطيع صورة الخروج أن تُزلق النافذة بعيدًا. وحيث يعمل "
-                       u"XWayland يُبقي البرنامج نوافذه فوق غيرها.\n"));
+                       u"XWayland يُبقي البرنامج نوافذه فوق غيرها.");
+    qCWarning(lcStartup, "%s", qUtf8Printable(message));
 }
 
 } // namespace qelvaran

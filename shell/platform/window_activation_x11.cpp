@@ -25,7 +25,11 @@ namespace qelvaran {
 namespace {
 
 // What the launcher handed over, until the first window has used it.
-QByteArray g_startupId;
+QByteArray& StartupId()
+{
+    static QByteArray startupId;
+    return startupId;
+}
 xcb_timestamp_t g_launchTime = XCB_CURRENT_TIME;
 
 // The time at the end of a startup notification id, "<anything>_TIME<time>";
@@ -57,8 +61,8 @@ void RequestActivationAtLaunch(xcb_connection_t* connection, xcb_window_t window
 {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         InternAtom(connection, "_NET_STARTUP_ID"),
-                        InternAtom(connection, "UTF8_STRING"), 8, uint32_t(g_startupId.size()),
-                        g_startupId.constData());
+                        InternAtom(connection, "UTF8_STRING"), 8, uint32_t(StartupId().size()),
+                        StartupId().constData());
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (!geometry)
@@ -111,8 +115,8 @@ private:
 
 void KeepLaunchDetails()
 {
-    g_startupId = qgetenv("DESKTOP_STARTUP_ID");
-    g_launchTime = LaunchTime(g_startupId);
+    StartupId() = qgetenv("DESKTOP_STARTUP_ID");
+    g_launchTime = LaunchTime(StartupId());
 }
 
 void RequestActivation(QWidget& window)

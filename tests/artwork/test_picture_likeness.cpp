@@ -177,7 +177,7 @@ void TestPictureLikeness::iconWithAnImageLess()
     const Likeness same = CompareFiles(icon, icon);
     QVERIFY2(same.alike(), qPrintable(same.describe()));
     QCOMPARE(same.blockDifference, 0);
-    const QByteArray single = Encoded(DecodedImages(icon).first(), "ico");
+    const QByteArray single = Encoded(DecodedImages(icon).constFirst(), "ico");
     const Likeness fewer = CompareFiles(single, icon);
     QVERIFY(!fewer.alike());
     QCOMPARE(fewer.describe(), QStringLiteral("1 images, committed 8"));

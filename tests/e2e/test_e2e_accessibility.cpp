@@ -42,20 +42,30 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-const QString Press = QStringLiteral("Press");
-const QString SetFocus = QStringLiteral("SetFocus");
+// The actions a button offers.
+QString Press()
+{
+    return QStringLiteral("Press");
+}
+QString SetFocus()
+{
+    return QStringLiteral("SetFocus");
+}
 
 // Rows to choose, with the name the lit flower must be read by.
 struct Choice {
     int row;
     QString markerName;
 };
-const QList<Choice> Choices{
-    {0, QStringLiteral(u"أدم")},
-    {11, QStringLiteral(u"سليمان")},
-    {22, QStringLiteral(u"يونس ذو النون")},
-    {24, QStringLiteral(u"محمد صلى الله عليه وسلم")},
-};
+QList<Choice> Choices()
+{
+    return {
+        {0, QStringLiteral(u"أدم")},
+        {11, QStringLiteral(u"سليمان")},
+        {22, QStringLiteral(u"يونس ذو النون")},
+        {24, QStringLiteral(u"محمد صلى الله عليه وسلم")},
+    };
+}
 
 // A text read through the bus gives its line breaks as the toolkit stores them.
 QStringList Lines(QString text)
@@ -357,9 +367,9 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY2(!startButton.isNull(),
              qPrintable(QStringLiteral("no start button (a %1) on the bus:\n%2")
                             .arg(PushButtonRole.describe(), m_application.outline())));
-    QVERIFY(startButton.actionNames().contains(Press));
+    QVERIFY(startButton.actionNames().contains(Press()));
     note(startButton);
-    QVERIFY(startButton.doAction(Press));
+    QVERIFY(startButton.doAction(Press()));
 
     // The introduction: its text reads whole although the box is disabled.
     const AccessibleObject introduction = waitForText(IntroductionLinesAsText());
@@ -374,9 +384,9 @@ void TestE2eAccessibility::walkTheWholePath()
     QCOMPARE(Lines(introductionWindow.description()), IntroductionLinesAsText());
     const AccessibleObject enterPicture = waitForShowing(PushButtonRole, EnterName);
     QVERIFY2(!enterPicture.isNull(), "no Enter picture on the bus");
-    QCOMPARE(enterPicture.actionNames(), (QStringList{Press, SetFocus}));
+    QCOMPARE(enterPicture.actionNames(), (QStringList{Press(), SetFocus()}));
     note(enterPicture);
-    QVERIFY(enterPicture.doAction(Press));
+    QVERIFY(enterPicture.doAction(Press()));
 
     // The main window, before any choice: the tree, the pictures that act,
     // and the enlarge and shrink pictures hidden and not offered.
@@ -402,18 +412,19 @@ void TestE2eAccessibility::walkTheWholePath()
 
     // Rows chosen through the bus: the biography reads whole and the lit
     // flower is named after its prophet.
-    for (const Choice& choice : Choices) {
+    const QList<Choice> choices = Choices();
+    for (const Choice& choice : choices) {
         const AccessibleObject row = list.child(choice.row);
         note(row);
-        QVERIFY2(row.doAction(Press), qPrintable(row.actionNames().join(u',')));
+        QVERIFY2(row.doAction(Press()), qPrintable(row.actionNames().join(u',')));
         const ProphetEntry& entry = ProphetCatalogue.at(std::size_t(choice.row));
         const AccessibleObject biography = waitForText({ToQString(entry.Biography)});
         QVERIFY2(!biography.isNull(), qPrintable(QStringLiteral("row %1").arg(choice.row)));
         QVERIFY(waitUntil([&] { return visibleMarkers() == QStringList{choice.markerName}; }));
         note(m_application.findShowing(ImageRole, choice.markerName));
     }
-    const AccessibleObject biography =
-        waitForText({ToQString(ProphetCatalogue.at(std::size_t(Choices.last().row)).Biography)});
+    const AccessibleObject biography = waitForText(
+        {ToQString(ProphetCatalogue.at(std::size_t(choices.constLast().row)).Biography)});
     QCOMPARE(biography.name(), BiographyName);
     note(biography);
 
@@ -426,16 +437,16 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY(!enlarge.isNull() && !shrink.isNull());
     note(enlarge);
     note(shrink);
-    QVERIFY(enlarge.doAction(Press));
+    QVERIFY(enlarge.doAction(Press()));
     QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("18"); }));
-    QVERIFY(shrink.doAction(Press));
+    QVERIFY(shrink.doAction(Press()));
     QVERIFY(waitUntil([&] { return fontSize() == QLatin1String("15"); }));
 
     // The credits and back: a fresh main window.
     const AccessibleObject information = waitForShowing(PushButtonRole, InformationName);
     QVERIFY(!information.isNull());
     note(information);
-    QVERIFY(information.doAction(Press));
+    QVERIFY(information.doAction(Press()));
     const AccessibleObject banner = waitForShowing(PushButtonRole, BannerName);
     QVERIFY2(!banner.isNull(), "no credit banner on the bus");
     QVERIFY(m_application.findShowing(ListRole, ListName).isNull());
@@ -443,7 +454,7 @@ void TestE2eAccessibility::walkTheWholePath()
     QVERIFY2(!informationWindow.isNull(), qPrintable(shownWindowNames()));
     note(informationWindow);
     note(banner);
-    QVERIFY(banner.doAction(Press));
+    QVERIFY(banner.doAction(Press()));
     const AccessibleObject freshList = waitForShowing(ListRole, ListName);
     QVERIFY2(!freshList.isNull(), "the main window did not come back");
     QVERIFY(m_application.findShowing(PushButtonRole, EnlargeName).isNull());
@@ -455,7 +466,7 @@ void TestE2eAccessibility::walkTheWholePath()
     note(exit);
     // The answer may come only once the window is gone, or not at all when
     // the program ends first; the program's exit tells.
-    exit.doAction(Press);
+    exit.doAction(Press());
     QVERIFY2(waitUntil([this] { return !m_program.running(); }, SlideOutTimeout),
              "the program did not end after the exit picture");
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));

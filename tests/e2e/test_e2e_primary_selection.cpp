@@ -17,7 +17,7 @@ using namespace qelvaran::e2e;
 
 namespace {
 
-const QByteArray OtherProgramsText = "text another program selected";
+constexpr char OtherProgramsText[] = "text another program selected";
 
 } // namespace
 

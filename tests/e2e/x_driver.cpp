@@ -88,8 +88,8 @@ QString ClientWindow::describe() const
         .arg(clientArea.y())
         .arg(clientArea.width())
         .arg(clientArea.height())
-        .arg(viewable ? QStringLiteral("viewable") : QStringLiteral("not viewable"))
-        .arg(states.join(u' '));
+        .arg(viewable ? QStringLiteral("viewable") : QStringLiteral("not viewable"),
+             states.join(u' '));
 }
 
 std::unique_ptr<XDriver> XDriver::connect(const QString& displayName)

@@ -1,6 +1,7 @@
 # Compiles the program's one Win32 call (shell/platform/native_topmost_win32.cpp)
 # for 64-bit Windows against the MinGW Windows headers, warnings as errors, and
-# checks that the object calls SetWindowPos through its import from user32.
+# checks that the object calls SetWindowPos through its import from user32 and
+# takes a failure's number from GetLastError.
 #
 #   cmake -DCOMPILER="<compiler and target options>" -DNM=... -DSOURCE=...
 #         -DINCLUDE_ROOT=<top of the tree> -DOBJECT=... -P check_win32_call.cmake
@@ -21,6 +22,9 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT symbols MATCHES "U __imp_SetWindowPos\n")
   message(FATAL_ERROR "The object does not import SetWindowPos:\n${symbols}")
+endif()
+if(NOT symbols MATCHES "U __imp_GetLastError\n")
+  message(FATAL_ERROR "The object does not read a failure with GetLastError:\n${symbols}")
 endif()
 if(NOT symbols MATCHES "T _ZN8qelvaran16PlaceAtTopOfBandEPviiii\n")
   message(FATAL_ERROR "The object does not define qelvaran::PlaceAtTopOfBand:\n${symbols}")

@@ -86,7 +86,7 @@ Form1::Form1()
     // The window opens with the focus on the first of them.
     Text1->setFocus();
 
-    connect(List1, &ListBox::clicked, this, &Form1::list1Click);
+    connect(List1, &ListBox::chosen, this, &Form1::list1Click);
     connect(image(Form1Image::Image3), &ImageControl::clicked, this, &Form1::image3Click);
     connect(image(Form1Image::Image4), &ImageControl::clicked, this, &Form1::image4Click);
     connect(image(Form1Image::Image5), &ImageControl::clicked, this, &Form1::image5Click);
