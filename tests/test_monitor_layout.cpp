@@ -21,9 +21,20 @@ using namespace qelvaran::testing;
 
 namespace {
 
-const QString Laptop = QStringLiteral("a laptop, the primary");
-const QString Projector = QStringLiteral("b projector left of and above it");
-const QString RightMonitor = QStringLiteral("c monitor at 125 % right of it");
+QString Laptop()
+{
+    return QStringLiteral("a laptop, the primary");
+}
+
+QString Projector()
+{
+    return QStringLiteral("b projector left of and above it");
+}
+
+QString RightMonitor()
+{
+    return QStringLiteral("c monitor at 125 % right of it");
+}
 
 // The primary monitor's corner on the toolkit's desktop.
 constexpr QPoint Corner{1920, 1080};
@@ -59,7 +70,7 @@ private slots:
 void TestMonitorLayout::initTestCase()
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    QVERIFY2(QGuiApplication::screens().size() == 3 && primary->name() == Laptop,
+    QVERIFY2(QGuiApplication::screens().size() == 3 && primary->name() == Laptop(),
              "the screens of primary_elsewhere_screens.json are not there "
              "(QT_QPA_PLATFORM=offscreen:configfile=...)");
     QCOMPARE(primary->geometry().topLeft(), Corner);
@@ -92,7 +103,7 @@ void TestMonitorLayout::windowsOpenOnThePrimaryMonitor()
     Form* window = LoadedWindow(WindowKind(kind));
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->geometry(), clientArea.translated(Corner));
-    QCOMPARE(window->screen()->name(), Laptop);
+    QCOMPARE(window->screen()->name(), Laptop());
     QVERIFY(window->screen()->geometry().contains(window->frameGeometry()));
 
     // Left and Top read from the primary's corner, and the window manager
@@ -132,15 +143,15 @@ void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor_data()
 
     // The primary itself lies right of and below the projector.
     QTest::newRow("primary, right of and below another")
-        << Laptop << QPoint(18, 38) << 1280 << 1024 << true;
+        << Laptop() << QPoint(18, 38) << 1280 << 1024 << true;
     // From 3200, 1080, 1600 x 900 of the toolkit's pixels (drawn at 125 %).
     QTest::newRow("monitor right of the primary")
-        << RightMonitor << QPoint(1300, 20) << 2880 << 900 << true;
+        << RightMonitor() << QPoint(1300, 20) << 2880 << 900 << true;
     // The window's right edge stops at the projector's, not past the
     // primary's; moving down past the projector's foot, its last sliver may
     // overlap the primary and count as on it.
     QTest::newRow("monitor left of and above the primary")
-        << Projector << QPoint(-1800, -1000) << 0 << 0 << false;
+        << Projector() << QPoint(-1800, -1000) << 0 << 0 << false;
 }
 
 void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()

@@ -23,9 +23,11 @@ namespace {
 // machine, or a sanitizer build, takes longer.
 constexpr int GeneratorTimeoutMs = 240'000;
 
-const QStringList PictureFilters{QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
-                                 QStringLiteral("*.bmp"), QStringLiteral("*.ico"),
-                                 QStringLiteral("*.png")};
+QStringList PictureFilters()
+{
+    return {QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp"),
+            QStringLiteral("*.ico"), QStringLiteral("*.png")};
+}
 
 QByteArray ReadFile(const QString& path)
 {
@@ -127,7 +129,7 @@ void TestArtworkReproducesAssets::initTestCase()
 void TestArtworkReproducesAssets::writesTheCommittedFiles()
 {
     const QStringList written = m_output.entryList(QDir::Files, QDir::Name);
-    const QStringList committed = m_assets.entryList(PictureFilters, QDir::Files, QDir::Name);
+    const QStringList committed = m_assets.entryList(PictureFilters(), QDir::Files, QDir::Name);
     QVERIFY2(!written.isEmpty(), "the generator wrote nothing");
     QStringList uncommitted;
     for (const QString& name : written) {
@@ -148,7 +150,7 @@ void TestArtworkReproducesAssets::writesTheCommittedFiles()
 void TestArtworkReproducesAssets::reproduces_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : m_assets.entryList(PictureFilters, QDir::Files, QDir::Name))
+    for (const QString& name : m_assets.entryList(PictureFilters(), QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << name;
 }
 

@@ -19,7 +19,10 @@ constexpr int kBevel = 4;
 // The middle of the columns in view, 0 to 378: the window cuts off the last column.
 constexpr qreal kCentreX = (kWidth - 1) / 2.0;
 
-const QString kCalligraphyFace = QStringLiteral("Amiri");
+QString CalligraphyFace()
+{
+    return QStringLiteral("Amiri");
+}
 
 void DrawFace(QPainter& painter)
 {
@@ -76,7 +79,7 @@ QImage DrawCreditBanner(int scale)
 
     // The two lines are stacked by their ink, a fixed gap apart, and the pair is centred
     // on the face.
-    const QFont font = LetteringFont(kCalligraphyFace, 48);
+    const QFont font = LetteringFont(CalligraphyFace(), 48);
     const QPainterPath name = TextPath(QStringLiteral("فريق Qelvaran"), font);
     const QPainterPath role = TextPath(QStringLiteral("تصميم وبرمجة"), font);
     const qreal gap = 15;

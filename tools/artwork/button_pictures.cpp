@@ -17,7 +17,10 @@ namespace artwork {
 
 namespace {
 
-const QString kButtonFace = QStringLiteral("Noto Naskh Arabic");
+QString ButtonFace()
+{
+    return QStringLiteral("Noto Naskh Arabic");
+}
 
 // How steeply the right box's receding edges rise: pixels up per pixel to the right.
 constexpr qreal kDepthSlope = 55.0 / 74.0;
@@ -129,7 +132,7 @@ QImage DrawFinPicture(const QRect& place, const QPainterPath& fin, const QString
     painter.strokePath(fin,
                        QPen(QColor(8, 24, 80), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
-    const QFont font = LetteringFont(kButtonFace, 22);
+    const QFont font = LetteringFont(ButtonFace(), 22);
     const QPainterPath text =
         CentredOn(TextPath(label, font), QPointF(textCentreX, box.center().y() + 1));
     DrawDarkLettering(painter, text);
@@ -260,7 +263,7 @@ void DrawExitLettering(QPainter& painter)
 {
     const QPointF centre = (kExitTile.topLeft + kExitTile.bottomRight) / 2;
     const QTransform onFace(0, 1, -1, kDepthSlope, centre.x(), centre.y());
-    const QPainterPath flat = TextPath(QStringLiteral("خروج"), LetteringFont(kButtonFace, 34));
+    const QPainterPath flat = TextPath(QStringLiteral("خروج"), LetteringFont(ButtonFace(), 34));
     const QPainterPath word = onFace.map(flat.translated(-flat.boundingRect().center()));
     DrawSoftShape(painter, word, QPointF(1.5, 1.5), 1, QColor(25, 0, 45, 240));
     painter.strokePath(word, QPen(QColor(40, 8, 70, 180), 1.0));
@@ -335,7 +338,7 @@ QImage DrawInformationPicture(int scale)
     painter.setRenderHint(QPainter::Antialiasing);
     DrawInformationOval(painter);
     DrawRedLettering(painter,
-                     CentredOn(TextPath(QStringLiteral("معلومات"), LetteringFont(kButtonFace, 22)),
+                     CentredOn(TextPath(QStringLiteral("معلومات"), LetteringFont(ButtonFace(), 22)),
                                kInformationOval.center() + QPointF(0, 1)));
     return image;
 }
@@ -368,7 +371,7 @@ QImage DrawEnterPicture(int scale)
               {3, 3, QColor(238, 238, 232), QColor(188, 190, 178), QColor(38, 42, 8),
                QColor(72, 78, 22)});
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = LetteringFont(kButtonFace, 25);
+    const QFont font = LetteringFont(ButtonFace(), 25);
     const QPainterPath word = CentredOn(TextPath(QStringLiteral("دخول"), font), QPointF(46, 29));
     DrawDarkLettering(painter, word);
     return image;
