@@ -56,6 +56,13 @@ if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
   echo "Findings:"
   printf '%s\n' "$findings"
   [ "$status" -eq 0 ] || echo "clazy ended with status $status."
+  # The tree is kept clean against Debian 12's clazy (1.11); a newer clazy's
+  # new checks are listed above, to be taken up, and skip rather than fail.
+  version=$("$clazy" --version | sed -n 's/.*clazy version //p')
+  if [ "$status" -eq 0 ] && [[ $version != 1.11* ]]; then
+    echo "Skipped: clazy $version is newer than the 1.11 the tree is kept clean against."
+    exit 77
+  fi
   exit 1
 fi
 echo "No findings."

@@ -17,6 +17,13 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Skipped: the sessions mount and change root, which needs root"
   exit 77
 fi
+# In a Debian stage's root the sessions would nest inside the stage's own,
+# whose root is no mount point of this namespace: they are checked on the
+# machine that runs the stage.
+if [ -n "${QELVARAN_IN_DEBIAN_ROOT:-}" ]; then
+  echo "Skipped inside a Debian stage's root: the sessions are checked on the machine itself"
+  exit 77
+fi
 
 passes=0 failures=0
 check() {
