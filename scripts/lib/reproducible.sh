@@ -75,7 +75,10 @@ reproducible_elsewhere() {
 }
 
 # Configures a build of STAGE from a fresh copy of the checkout
-# (build-reproducible/STAGE/SIDE-source into build-reproducible/STAGE/SIDE)
+# (build-reproducible/STAGE/source-SIDE into build-reproducible/STAGE/SIDE:
+# the build folder's name must not begin the source folder's, since the
+# compiler's path maps match by leading characters and the build folder's,
+# given last, would win over the source folder's)
 # with CMAKE (cmake, or the Windows toolkit's qt-cmake) and options, and builds
 # TARGETS, each command run by RUN (reproducible_elsewhere, or reproducible_here):
 #   reproducible_build STAGE SIDE RUN CMAKE "TARGETS" [cmake options...]
@@ -83,7 +86,7 @@ reproducible_elsewhere() {
 reproducible_build() {
   local stage=$1 side=$2 run=$3 cmake=$4 targets=$5 source build options=() option
   shift 5
-  source="$reproducible_dir/$stage/$side-source"
+  source="$reproducible_dir/$stage/source-$side"
   build="$reproducible_dir/$stage/$side"
   for option in "$@"; do options+=("${option//@SOURCE@/$source}"); done
   reproducible_copy_checkout "$source"
