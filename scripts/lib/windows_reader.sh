@@ -57,7 +57,7 @@ windows_reader_walk() {
   # library's five minutes for a test function.
   debian_root_run "$root" "$project" "${settings[@]}" LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 \
     QELVARAN_READER_WINE="$wine" QELVARAN_READER_CLIENT="$work/uia_tree.exe" \
-    QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/test_e2e_windows_reader \
+    QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/e2e/test_e2e_windows_reader \
     || fail "The Windows reader's walk failed (the root is kept)"
   debian_root_run "$root" / "${settings[@]}" "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
   say "The Windows reader's walk took $((SECONDS - start)) s"
