@@ -52,7 +52,8 @@ Form::Form(WindowKind kind, Frame frame, const TwipsRectangle& clientArea)
     const auto watchScale = [this](QScreen* screen) {
         connect(screen, &QScreen::logicalDotsPerInchChanged, this, &Form::showPicturesForRatio);
     };
-    for (QScreen* screen : QGuiApplication::screens())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens)
         watchScale(screen);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScale);
 }
@@ -147,7 +148,8 @@ bool Form::event(QEvent* event)
 void Form::showPicturesForRatio()
 {
     const qreal ratio = PictureRatio(*this);
-    for (PictureControl* picture : findChildren<PictureControl*>())
+    const QList<PictureControl*> pictures = findChildren<PictureControl*>();
+    for (PictureControl* picture : pictures)
         picture->showPictureFor(ratio);
 }
 

@@ -108,7 +108,8 @@ void FollowColorScheme(QWidget& window)
 {
     if (const auto* roles = window.findChild<GivenRoles*>(QString(), Qt::FindDirectChildrenOnly))
         ApplyGivenRoles(window, *roles);
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
         if (const auto* roles =
                 widget->findChild<GivenRoles*>(QString(), Qt::FindDirectChildrenOnly))
             ApplyGivenRoles(*widget, *roles);

@@ -26,7 +26,8 @@ QList<ScreenLine> ScreenLines(const TextBox& text)
             const QPointF origin =
                 QPointF(text.viewport()->mapTo(window, QPoint(0, top))) - QPointF(0, line.y());
             ScreenLine screen{line.rect().translated(origin), line.naturalTextWidth(), {}};
-            for (const QGlyphRun& run : line.glyphRuns()) {
+            const QList<QGlyphRun> runs = line.glyphRuns();
+            for (const QGlyphRun& run : runs) {
                 const QRawFont font = run.rawFont();
                 const QList<quint32> glyphs = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();

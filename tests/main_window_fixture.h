@@ -9,7 +9,7 @@
 #include "shell/form.h"
 #include "tests/window_fixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace qelvaran::testing {
 

@@ -12,7 +12,7 @@
 
 #include <QAccessible>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
@@ -94,7 +94,8 @@ QString MainState()
     if (!MainWindow())
         return {};
     QStringList markers;
-    for (int number : VisibleMarkers())
+    const QList<int> visible = VisibleMarkers();
+    for (int number : visible)
         markers.append(QString::number(number));
     return QStringLiteral("row %1, %2 points, markers %3, lid %4, font pictures %5")
         .arg(List1()->listIndex())

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -388,7 +388,8 @@ private slots:
 void TestAssetFiles::gifStructure_data()
 {
     QTest::addColumn<QString>("fileName");
-    for (const QString& file : GifFiles()) {
+    const QStringList files = GifFiles();
+    for (const QString& file : files) {
         QTest::newRow(qPrintable(file)) << file;
     }
 }
@@ -643,7 +644,8 @@ void TestAssetFiles::opaquePictures()
 void TestAssetFiles::denseTwinTransparency_data()
 {
     QTest::addColumn<QString>("fileName");
-    for (const QString& file : GifFiles())
+    const QStringList files = GifFiles();
+    for (const QString& file : files)
         QTest::newRow(qPrintable(DenseTwin(file))) << file;
 }
 

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;

@@ -1,7 +1,7 @@
 #include "content/introduction_text.h"
 #include "tests/content_strings.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 

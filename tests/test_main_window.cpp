@@ -13,7 +13,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScrollBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;

@@ -14,7 +14,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
@@ -185,7 +185,7 @@ void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()
     // monitor's right edge.
     const int startY = start.y() + Corner.y();
     QRect turn;
-    for (const QRect& frame : recorder.frames) {
+    for (const QRect& frame : std::as_const(recorder.frames)) {
         if (frame.y() != startY)
             break;
         turn = frame;

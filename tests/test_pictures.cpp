@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <map>
@@ -73,7 +73,8 @@ constexpr char ScreenConfiguration[] = R"({
 
 QScreen* ScreenNamed(const char* name)
 {
-    for (QScreen* screen : QGuiApplication::screens()) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
         if (screen->name() == QLatin1String(name))
             return screen;
     }
@@ -142,7 +143,7 @@ public:
     explicit PaintWatch(const QList<ShownPicture>& controls)
         : m_controls(controls)
     {
-        for (const ShownPicture& control : m_controls)
+        for (const ShownPicture& control : std::as_const(m_controls))
             control.control->installEventFilter(this);
     }
 
@@ -154,7 +155,7 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        for (const ShownPicture& control : m_controls) {
+        for (const ShownPicture& control : std::as_const(m_controls)) {
             if (control.control != watched)
                 continue;
             ++m_paints;

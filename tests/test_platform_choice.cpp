@@ -3,7 +3,7 @@
 // The end-to-end session tests start a few of these sessions for real.
 #include "shell/platform/platform_choice.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 

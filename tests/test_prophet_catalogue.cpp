@@ -2,7 +2,7 @@
 #include "tests/content_strings.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::support;

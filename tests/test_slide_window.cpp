@@ -7,8 +7,8 @@
 
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <optional>
 
 using namespace qelvaran;
@@ -162,7 +162,7 @@ void TestSlideWindow::slidesRightThenDownAndUnloads()
     QVERIFY(recorder.positions.size() > 2);
     bool down = false;
     QPoint previous = start;
-    for (const QPoint& position : recorder.positions) {
+    for (const QPoint& position : std::as_const(recorder.positions)) {
         down = down || position.y() != previous.y();
         QVERIFY(down ? position.x() == previous.x() && position.y() > previous.y()
                      : position.x() > previous.x() && position.y() == previous.y());
@@ -193,7 +193,7 @@ void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown()
     MoveRecorder recorder(&window);
     SlideWindow(window, Step);
     QVERIFY(!recorder.positions.isEmpty());
-    for (const QPoint& position : recorder.positions)
+    for (const QPoint& position : std::as_const(recorder.positions))
         QCOMPARE(position.x(), left);
     QVERIFY(window.topTwips() - window.heightTwips() >= ScreenHeight(window));
 }

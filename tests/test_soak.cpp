@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;

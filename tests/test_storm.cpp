@@ -25,7 +25,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -343,7 +344,8 @@ void Storm::doubleClick(Form& window, QPoint point)
 void Storm::clickAControl(Form& window)
 {
     QList<QWidget*> controls;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
         if (child->isVisible())
             controls.append(child);
     }
@@ -365,7 +367,8 @@ void Storm::actThroughAccessibility(Form& window)
     QList<Offer> offers;
     const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* object) {
         if (QAccessibleActionInterface* actions = object->actionInterface()) {
-            for (const QString& action : actions->actionNames())
+            const QStringList names = actions->actionNames();
+            for (const QString& action : names)
                 offers.append({object, action});
         }
         for (int index = 0; index < object->childCount(); ++index) {
@@ -543,7 +546,7 @@ void Storm::checkAfterAction()
     }
     if (loaded > 1)
         fail(QStringLiteral("%1 windows are loaded after an action").arg(loaded));
-    for (const Seen& seen : m_seen) {
+    for (const Seen& seen : std::as_const(m_seen)) {
         if (seen.window && !IsLoaded(*seen.window) && seen.window->isVisible())
             fail(QStringLiteral("an unloaded %1 window is still visible")
                      .arg(QLatin1String(NameOf(seen.window->kind()))));

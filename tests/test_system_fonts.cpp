@@ -1,7 +1,7 @@
 #include "shell/platform/system_fonts.h"
 
 #include <QFontDatabase>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 

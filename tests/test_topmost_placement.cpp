@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 
@@ -63,10 +63,11 @@ void TestTopmostPlacement::initTestCase()
     // Without the screens every row but the first two would stand on the
     // primary screen and fail there; say why at once.
     QStringList screens;
-    for (const QScreen* screen : QGuiApplication::screens())
+    const QList<QScreen*> shown = QGuiApplication::screens();
+    for (const QScreen* screen : shown)
         screens.append(
             QStringLiteral("%1 (%2)").arg(screen->name()).arg(screen->devicePixelRatio()));
-    QVERIFY2(QGuiApplication::screens().size() == 5,
+    QVERIFY2(shown.size() == 5,
              qPrintable(QStringLiteral("the five screens of mixed_scale_screens.json are not "
                                        "there (QT_QPA_PLATFORM=offscreen:configfile=...); "
                                        "screens: ") +

@@ -3,7 +3,7 @@
 #include "shell/twips.h"
 #include "support/plain_form.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran;
 

@@ -3,7 +3,7 @@
 #include "tests/window_fixture.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace qelvaran;

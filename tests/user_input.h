@@ -5,7 +5,7 @@
 
 #include "support/clicks.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace qelvaran::testing {
 

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QList>
-#include <QtTest>
+#include <QTest>
 #include <array>
 
 namespace qelvaran::testing {

@@ -106,7 +106,8 @@ int main(int argc, char** argv)
         Errors() << iconFile << " is not an icon file\n";
         return 1;
     }
-    for (const QString& sizeArgument : arguments.mid(4)) {
+    const QStringList sizeArguments = arguments.mid(4);
+    for (const QString& sizeArgument : sizeArguments) {
         const int size = sizeArgument.toInt();
         const QImage image = FullColourImage(iconFile, *bitCounts, size);
         if (image.isNull()) {

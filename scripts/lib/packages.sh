@@ -16,8 +16,9 @@ run_packages=(
 test_packages=(
   # the list of the project's files and the format check (clang-format 14)
   git clang-format
-  # Qt's own static analyser over the program and the tests (test_clazy)
-  clazy
+  # Qt's own static analyser over the program and the tests (test_clazy), and
+  # the OpenMP header of clang's version, which the artwork generator includes
+  clazy libomp-dev
   # end-to-end tests on a real display
   xvfb openbox libx11-dev libxtst-dev
   # two monitors arranged with xrandr: Xorg's dummy video driver

@@ -21,7 +21,8 @@ PlatformChoice ChoosePlatform(const SessionFacts& facts)
         // a display and none of them answers is there nothing to run on.
         bool needsDisplay = true;
         bool reachable = false;
-        for (const QByteArray& entry : facts.chosenPlatform.split(';')) {
+        const QList<QByteArray> entries = facts.chosenPlatform.split(';');
+        for (const QByteArray& entry : entries) {
             const QByteArray name = entry.split(':').constFirst().trimmed();
             if (IsX11Platform(name))
                 reachable = reachable || facts.x11Reachable;

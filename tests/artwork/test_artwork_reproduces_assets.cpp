@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace qelvaran::testing;
 
@@ -40,7 +40,8 @@ QByteArray ReadFile(const QString& path)
 QStringList RecordedVersions(const QString& path)
 {
     QStringList lines;
-    for (const QByteArray& line : ReadFile(path).split('\n')) {
+    const QList<QByteArray> fileLines = ReadFile(path).split('\n');
+    for (const QByteArray& line : fileLines) {
         const QString text = QString::fromUtf8(line).simplified();
         if (!text.isEmpty() && !text.startsWith(u'#'))
             lines.append(text);
@@ -63,7 +64,8 @@ QSet<QString> InstalledVersions(QString* reason)
         return {};
     }
     QSet<QString> installed;
-    for (const QByteArray& line : dpkg.readAllStandardOutput().split('\n'))
+    const QList<QByteArray> lines = dpkg.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines)
         installed.insert(QString::fromUtf8(line).simplified());
     return installed;
 }
@@ -150,7 +152,8 @@ void TestArtworkReproducesAssets::writesTheCommittedFiles()
 void TestArtworkReproducesAssets::reproduces_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : m_assets.entryList(PictureFilters(), QDir::Files, QDir::Name))
+    const QStringList names = m_assets.entryList(PictureFilters(), QDir::Files, QDir::Name);
+    for (const QString& name : names)
         QTest::newRow(qPrintable(name)) << name;
 }
 

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,8 @@
 # advice (midRef() and the like) is for Qt 5: Qt 6 has no QStringRef, and its
 # QStringView already covers what the check is after. Any finding in the tree's
 # own files fails, as does a unit clazy cannot read; the toolkit's headers
-# and the files moc and rcc generate are not looked at. As many units at a
+# and the files moc and rcc generate are not looked at. The tree is kept clean
+# against Debian 12's clazy (1.11) and Debian 13's (1.14) alike. As many units at a
 # time as the machine has cores, unless told.
 #
 #   run_clazy.sh CLAZY_STANDALONE SOURCE_DIR BUILD_DIR [JOBS]
@@ -56,13 +57,6 @@ if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
   echo "Findings:"
   printf '%s\n' "$findings"
   [ "$status" -eq 0 ] || echo "clazy ended with status $status."
-  # The tree is kept clean against Debian 12's clazy (1.11); a newer clazy's
-  # new checks are listed above, to be taken up, and skip rather than fail.
-  version=$("$clazy" --version | sed -n 's/.*clazy version //p')
-  if [ "$status" -eq 0 ] && [[ $version != 1.11* ]]; then
-    echo "Skipped: clazy $version is newer than the 1.11 the tree is kept clean against."
-    exit 77
-  fi
   exit 1
 fi
 echo "No findings."

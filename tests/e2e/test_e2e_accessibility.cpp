@@ -333,7 +333,8 @@ AccessibleObject TestE2eAccessibility::waitForOnlyWindow(const QString& name)
 QString TestE2eAccessibility::shownWindowNames() const
 {
     QStringList names;
-    for (const AccessibleObject& window : shownWindows())
+    const QList<AccessibleObject> windows = shownWindows();
+    for (const AccessibleObject& window : windows)
         names.append(QStringLiteral("\"%1\"").arg(window.name()));
     return names.join(QStringLiteral(", "));
 }
@@ -342,9 +343,10 @@ QStringList TestE2eAccessibility::visibleMarkers() const
 {
     // Every named picture on show but the tree is a lit flower.
     QStringList visible;
-    for (const AccessibleObject& object : m_application.find([](const AccessibleObject& object) {
-             return object.hasRole(ImageRole) && object.showing();
-         })) {
+    const QList<AccessibleObject> pictures = m_application.find([](const AccessibleObject& object) {
+        return object.hasRole(ImageRole) && object.showing();
+    });
+    for (const AccessibleObject& object : pictures) {
         if (object.name() != TreeName && !object.name().isEmpty())
             visible.append(object.name());
     }

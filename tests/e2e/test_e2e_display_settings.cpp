@@ -150,7 +150,7 @@ void TestE2eDisplaySettings::init()
     m_walk.setScale(ScreenScale(setting.scale * 100));
     m_fileTag = setting.fileTag;
     m_environment = m_desktop.programEnvironment();
-    for (const QString& entry : setting.environment)
+    for (const QString& entry : std::as_const(setting.environment))
         m_environment = WithSetting(m_environment, entry);
 }
 

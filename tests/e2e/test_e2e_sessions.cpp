@@ -111,6 +111,15 @@ bool FillsOutput(const QImage& output, int designedWidth, int widthBefore)
     return beyondBefore || designedWidth <= widthBefore;
 }
 
+// A connection to the session's XWayland once it accepts one, else none.
+std::unique_ptr<XDriver> ConnectToXWayland(const WestonSession& weston)
+{
+    std::unique_ptr<XDriver> x;
+    waitUntil([&] { return (x = XDriver::connect(weston.xwaylandDisplay())) != nullptr; },
+              StartUpTimeout);
+    return x;
+}
+
 } // namespace
 
 class TestE2eSessions : public QObject {
@@ -184,10 +193,8 @@ void TestE2eSessions::waylandSessionRunsOnXWayland()
 {
     WestonSession weston;
     QVERIFY2(weston.startHeadlessWithXWayland(), qPrintable(weston.error()));
-    std::unique_ptr<XDriver> x;
-    QVERIFY2(waitUntil([&] { return (x = XDriver::connect(weston.xwaylandDisplay())) != nullptr; },
-                       StartUpTimeout),
-             "XWayland did not accept a connection");
+    const std::unique_ptr<XDriver> x = ConnectToXWayland(weston);
+    QVERIFY2(x, "XWayland did not accept a connection");
 
     const QString log = m_scratch.filePath(QStringLiteral("xwayland.log"));
     ChildProcess program;
@@ -224,10 +231,8 @@ void TestE2eSessions::runsNativelyOnWayland()
     QFETCH(QString, setting);
     WestonSession weston;
     QVERIFY2(weston.startHeadlessWithXWayland(), qPrintable(weston.error()));
-    std::unique_ptr<XDriver> x;
-    QVERIFY2(waitUntil([&] { return (x = XDriver::connect(weston.xwaylandDisplay())) != nullptr; },
-                       StartUpTimeout),
-             "XWayland did not accept a connection");
+    const std::unique_ptr<XDriver> x = ConnectToXWayland(weston);
+    QVERIFY2(x, "XWayland did not accept a connection");
 
     const QString log =
         m_scratch.filePath(QStringLiteral("native-%1.log").arg(QTest::currentDataTag()));

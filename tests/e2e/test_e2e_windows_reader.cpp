@@ -57,7 +57,8 @@ QString Unescaped(QString field)
 QList<Tree> ParseTrees(const QString& output)
 {
     QList<Tree> trees;
-    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("window "))) {
             trees.append(Tree());
             continue;
@@ -250,7 +251,7 @@ void TestE2eWindowsReader::keyboardWalkAsRead()
             },
             step.keys.isEmpty() ? StartUpTimeout * 4 : DefaultTimeout * 6);
         QStringList shown;
-        for (const Tree& tree : trees)
+        for (const Tree& tree : std::as_const(trees))
             shown.append(tree.isEmpty() ? QString() : tree.first().describe());
         transcript.append(QStringLiteral("%1: %2 in %3")
                               .arg(step.keys.isEmpty() ? QStringLiteral("launch") : step.keys,

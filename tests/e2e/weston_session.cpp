@@ -47,7 +47,8 @@ QString XDisplayListenedOnBy(qint64 pid)
     if (sockets.isEmpty() || !table.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression xSocket(QStringLiteral("^@?/tmp/\\.X11-unix/X(\\d+)$"));
-    for (const QByteArray& line : table.readAll().split('\n')) {
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray& line : lines) {
         const QByteArrayList fields = line.simplified().split(' ');
         if (fields.size() < 8 || !sockets.contains("socket:[" + fields[6] + ']'))
             continue;

@@ -2,7 +2,7 @@
 // images, pixel for pixel, not their 256-colour twins of the same size; the
 // larger ones are the generator's drawings of the same tree at their sizes.
 #include <QImageReader>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "support/little_endian.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 
@@ -148,13 +148,16 @@ QList<Resource> ReadProgramFileResources(const QByteArray& file)
         return found;
     };
     constexpr quint32 Subdirectory = 0x80000000u;
-    for (const auto& [type, typeOffset] : entries(root)) {
+    const auto types = entries(root);
+    for (const auto& [type, typeOffset] : types) {
         if (type < 0 || !(typeOffset & Subdirectory))
             continue;
-        for (const auto& [id, idOffset] : entries(root + (typeOffset & ~Subdirectory))) {
+        const auto ids = entries(root + (typeOffset & ~Subdirectory));
+        for (const auto& [id, idOffset] : ids) {
             if (id < 0 || !(idOffset & Subdirectory))
                 continue;
-            for (const auto& language : entries(root + (idOffset & ~Subdirectory))) {
+            const auto languages = entries(root + (idOffset & ~Subdirectory));
+            for (const auto& language : languages) {
                 const qsizetype dataEntry = root + language.second;
                 if ((language.second & Subdirectory) || !fits(dataEntry, 16))
                     continue;
@@ -297,7 +300,7 @@ void TestVersionResource::initTestCase()
     QCOMPARE(m_version.key, QStringLiteral("VS_VERSION_INFO"));
     QCOMPARE(m_version.value.size(), 52); // VS_FIXEDFILEINFO
     QStringList keys;
-    for (const VersionNode& child : m_version.children)
+    for (const VersionNode& child : std::as_const(m_version.children))
         keys << child.key;
     QCOMPARE(keys, (QStringList{QStringLiteral("StringFileInfo"), QStringLiteral("VarFileInfo")}));
 }

@@ -94,7 +94,8 @@ QPainterPath TextPath(const QString& text, const QFont& font, Qt::LayoutDirectio
     layout.endLayout();
 
     QPainterPath path;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();

@@ -122,7 +122,8 @@ QPainterPath CentredTextPath(const QString& text, const QFont& font)
 qreal FitInEllipse(const QPainterPath& shape, qreal rx, qreal ry, qreal limit)
 {
     qreal scale = limit;
-    for (const QPolygonF& polygon : shape.toFillPolygons()) {
+    const QList<QPolygonF> polygons = shape.toFillPolygons();
+    for (const QPolygonF& polygon : polygons) {
         for (const QPointF& point : polygon) {
             const qreal reach = std::hypot(point.x() / rx, point.y() / ry);
             if (reach > 0) {
