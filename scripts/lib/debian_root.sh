@@ -42,6 +42,19 @@ debian_root_private() {
     unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@"
 }
 
+# Whether sessions can have namespaces of their own here. They cannot inside a
+# chroot (a Debian stage's own root, or a machine tried out in a chroot):
+# its / is no mount point, so unshare cannot make the mounts private, and the
+# sessions would mount where the machine's namespace sees it. Says why not
+# when not: debian_root_private_possible
+debian_root_private_possible() {
+  local said
+  said=$(debian_root_private true 2>&1) && return 0
+  say "Private mount namespaces cannot be made here (${said:-unshare failed}):" \
+    "this / is no mount point, as inside a chroot."
+  return 1
+}
+
 # The file of the image of a release's root with these packages, whether it is
 # there or not: debian_root_image_file RELEASE KIND PACKAGES...
 debian_root_image_file() {
@@ -157,5 +170,5 @@ debian_root_run() {
   shift 2
   chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
     TERM=dumb LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    QELVARAN_IN_DEBIAN_ROOT=1 /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$folder" "$@"
+    /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$folder" "$@"
 }

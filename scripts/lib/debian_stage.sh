@@ -18,6 +18,9 @@ debian_stage_possible() {
   debian_release_name "$1" >/dev/null
   require_root "The Debian $1 stage makes and enters a Debian root (mmdebstrap, mount, chroot)." \
     "cd '$repo_root' && scripts/test --debian $1"
+  # As root this is known now; else the session says so, through sudo.
+  [ "$(id -u)" -ne 0 ] || debian_root_private_possible \
+    || fail "The Debian $1 stage runs its roots in namespaces of their own; run it on the machine itself."
 }
 
 # Whether the images of the stage's roots for release N are in the cache, or

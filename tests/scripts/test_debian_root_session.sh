@@ -17,11 +17,13 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Skipped: the sessions mount and change root, which needs root"
   exit 77
 fi
-# In a Debian stage's root the sessions would nest inside the stage's own,
-# whose root is no mount point of this namespace: they are checked on the
-# machine that runs the stage.
-if [ -n "${QELVARAN_IN_DEBIAN_ROOT:-}" ]; then
-  echo "Skipped inside a Debian stage's root: the sessions are checked on the machine itself"
+# Inside a chroot (a Debian stage's own root, or a machine tried out in one)
+# the sessions cannot have private mounts, and the stage refuses to run there;
+# they are checked on the machine itself.
+source "$repo_root/scripts/lib/common.sh"
+source "$repo_root/scripts/lib/debian_root.sh"
+if ! debian_root_private_possible; then
+  echo "Skipped: the sessions are checked where private mount namespaces can be made"
   exit 77
 fi
 
