@@ -43,6 +43,14 @@ windows_reader_walk() {
     || fail "Wine cannot make a prefix in the root ($("$root$wine" --version 2>/dev/null))"
   debian_root_run "$root" "$work" "${settings[@]}" "$wine" msiexec /i "$(basename "$msi")" /qn \
     >/dev/null 2>&1 || fail "msiexec cannot install $(basename "$msi") under Wine in the root"
+  # The prefix's desktop (explorer.exe /desktop), started by the installs
+  # without a display, stays while its wineserver does, and would take the
+  # program's windows where no X server shows them and no reader finds them:
+  # the walk starts once that wineserver has ended, or has been ended.
+  local wineserver
+  wineserver="$(dirname "$wine")/wineserver"
+  debian_root_run "$root" / "${settings[@]}" timeout 120 "$wineserver" -w \
+    || debian_root_run "$root" / "${settings[@]}" "$wineserver" -k 2>/dev/null || true
   # The installer is named after the product, its folder under Program Files too.
   product=$(basename "$msi")
   product=${product%%-*}
@@ -59,6 +67,6 @@ windows_reader_walk() {
     QELVARAN_READER_WINE="$wine" QELVARAN_READER_CLIENT="$work/uia_tree.exe" \
     QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/e2e/test_e2e_windows_reader \
     || fail "The Windows reader's walk failed (the root is kept)"
-  debian_root_run "$root" / "${settings[@]}" "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  debian_root_run "$root" / "${settings[@]}" "$wineserver" -k 2>/dev/null || true
   say "The Windows reader's walk took $((SECONDS - start)) s"
 }

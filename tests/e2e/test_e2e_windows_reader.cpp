@@ -148,6 +148,8 @@ private:
     QString m_program;
     DesktopSession m_desktop;
     ChildProcess m_running;
+    // Why the last reading read nothing, when it failed.
+    QString m_readerTrouble;
 };
 
 void TestE2eWindowsReader::initTestCase()
@@ -177,10 +179,16 @@ QList<Tree> TestE2eWindowsReader::read()
     if (!reader.waitForFinished(60'000)) {
         reader.kill();
         reader.waitForFinished();
+        m_readerTrouble = QStringLiteral("uia_tree.exe did not end within a minute");
         return {};
     }
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        m_readerTrouble = QStringLiteral("uia_tree.exe ended with status %1: %2")
+                              .arg(reader.exitCode())
+                              .arg(QString::fromUtf8(reader.readAllStandardError()).trimmed());
         return {};
+    }
+    m_readerTrouble.clear();
     return ParseTrees(QString::fromUtf8(reader.readAllStandardOutput()));
 }
 
@@ -259,10 +267,19 @@ void TestE2eWindowsReader::keyboardWalkAsRead()
                                    shown.join(QStringLiteral(", "))));
         qInfo("%s (%d readings, %lld ms)", qPrintable(transcript.last()), reads,
               stepTime.elapsed());
+        // Where nothing was read, why: the reader's last trouble, and the
+        // program's state and output.
+        const QString unread =
+            !trees.isEmpty()
+                ? Printed(trees.first())
+                : QStringLiteral("no window read (%1); the program %2, its output:\n%3")
+                      .arg(m_readerTrouble.isEmpty() ? QStringLiteral("the reader found none")
+                                                     : m_readerTrouble,
+                           m_running.running() ? QStringLiteral("runs") : m_running.howItEnded(),
+                           m_running.output());
         QVERIFY2(reached, qPrintable(QStringLiteral("expected %1 \"%2\" in \"%3\"; read:\n")
                                          .arg(step.type, step.name, step.window) +
-                                     transcript.join(u'\n') + u'\n' +
-                                     (trees.isEmpty() ? QString() : Printed(trees.first()))));
+                                     transcript.join(u'\n') + u'\n' + unread));
         const Tree& tree = trees.first();
         if (step.window != lastWindow)
             qInfo("%s",
