@@ -170,5 +170,5 @@ debian_root_run() {
   shift 2
   chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
     TERM=dumb LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$folder" "$@"
+    QELVARAN_IN_DEBIAN_ROOT=1 /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$folder" "$@"
 }

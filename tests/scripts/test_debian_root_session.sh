@@ -17,9 +17,15 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Skipped: the sessions mount and change root, which needs root"
   exit 77
 fi
-# Inside a chroot (a Debian stage's own root, or a machine tried out in one)
-# the sessions cannot have private mounts, and the stage refuses to run there;
-# they are checked on the machine itself.
+# In a Debian stage's root the sessions would nest inside the stage's own
+# namespaces, whose processes the checks below cannot all see: they are
+# checked on the machine that runs the stage.
+if [ -n "${QELVARAN_IN_DEBIAN_ROOT:-}" ]; then
+  echo "Skipped inside a Debian stage's root: the sessions are checked on the machine itself"
+  exit 77
+fi
+# Inside another chroot (a machine tried out in one) the sessions cannot have
+# private mounts, and the stage refuses to run there.
 source "$repo_root/scripts/lib/common.sh"
 source "$repo_root/scripts/lib/debian_root.sh"
 if ! debian_root_private_possible; then
