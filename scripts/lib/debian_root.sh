@@ -43,10 +43,10 @@ debian_root_private() {
 }
 
 # Whether sessions can have namespaces of their own here. They cannot inside a
-# chroot (a Debian stage's own root, or a machine tried out in a chroot):
-# its / is no mount point, so unshare cannot make the mounts private, and the
-# sessions would mount where the machine's namespace sees it. Says why not
-# when not: debian_root_private_possible
+# chroot whose / is no mount point (a machine tried out in a chroot): unshare
+# cannot make the mounts private there, and the sessions would mount where the
+# machine's namespace sees it. Says why not when not:
+#   debian_root_private_possible
 debian_root_private_possible() {
   local said
   said=$(debian_root_private true 2>&1) && return 0
