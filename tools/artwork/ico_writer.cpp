@@ -3,6 +3,7 @@
 #include "tools/artwork/little_endian.h"
 #include "tools/artwork/output_file.h"
 #include "tools/artwork/quantiser.h"
+#include "tools/artwork/straight_alpha.h"
 
 #include <array>
 #include <stdexcept>
@@ -126,7 +127,7 @@ QByteArray Encode(const std::function<QImage(int)>& draw)
 {
     std::vector<QByteArray> images;
     for (const IconImage& image : kImages) {
-        const QImage argb = draw(image.size).convertToFormat(QImage::Format_ARGB32);
+        const QImage argb = StraightAlpha(draw(image.size));
         if (argb.width() != image.size || argb.height() != image.size) {
             throw std::runtime_error("the icon drawing has the wrong size");
         }

@@ -1,43 +1,16 @@
 #include "tools/artwork/png_writer.h"
 
+#include "tools/artwork/straight_alpha.h"
+
 #include <QImageWriter>
 
 #include <stdexcept>
 
 namespace artwork {
 
-namespace {
-
-// The picture with its colours divided by alpha again, in exact integers that
-// round halves up. The toolkit's own conversion takes a processor-dependent
-// path (a reciprocal estimate on some processors), which rounds a channel
-// whose exact value ends in a half either way: the files would then differ by
-// a shade from one machine to the next.
-QImage Straightened(const QImage& picture)
-{
-    QImage straight = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    straight.reinterpretAsFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < straight.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
-        for (int x = 0; x < straight.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha == 0 || alpha == 255)
-                continue;
-            const auto divided = [alpha](int channel) {
-                return qMin(255, (channel * 255 + alpha / 2) / alpha);
-            };
-            line[x] = qRgba(divided(qRed(line[x])), divided(qGreen(line[x])),
-                            divided(qBlue(line[x])), alpha);
-        }
-    }
-    return straight;
-}
-
-} // namespace
-
 void WritePng(const QString& path, const QImage& picture)
 {
-    const QImage straight = Straightened(picture);
+    const QImage straight = StraightAlpha(picture);
     QImage stored = straight;
     // A picture without a single translucent pixel needs no alpha channel.
     if (!straight.hasAlphaChannel() ||
