@@ -4,6 +4,7 @@
 #include "shell/content_text.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/picture_control.h"
+#include "shell/monitors.h"
 #include "shell/pictures.h"
 #include "shell/system_colors.h"
 #include "shell/twips.h"

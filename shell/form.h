@@ -39,7 +39,7 @@ public:
     WindowKind kind() const { return m_kind; }
 
     // The outer frame on the screen, in twips; Left and Top count from the
-    // primary monitor's top-left corner (shell/twips.h).
+    // primary monitor's top-left corner (shell/monitors.h).
     float leftTwips() const;
     float topTwips() const;
     float widthTwips() const;

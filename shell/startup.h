@@ -5,10 +5,11 @@
 // runs the event loop. From then on the windows lead the user on with Show
 // and Unload (window_lifetime.h), each window kind (window_kind.h) once at a
 // time. A window is a Form (form.h): a top-level window whose geometry is in
-// twips (twips.h), built from the control kinds in controls/ (text box, list
-// box, image control, picture box, and how assistive technology sees them),
-// showing the built-in pictures (pictures.h) in the design font (fonts.h) and
-// the desktop's colours (system_colors.h). Show puts every window on top
+// twips (twips.h), counted from the primary monitor's corner (monitors.h),
+// built from the control kinds in controls/ (text box, list box, image
+// control, picture box, and how assistive technology sees them), showing
+// the built-in pictures (pictures.h) in the design font (fonts.h) and the
+// desktop's colours (system_colors.h). Show puts every window on top
 // (topmost.h) before its load handler runs, and then makes it the active
 // window (platform/window_activation.h); the slide-out moves the main window
 // and waits for the window system's answer (window_system.h).

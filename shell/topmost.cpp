@@ -16,6 +16,7 @@
 #include "shell/topmost.h"
 
 #include "shell/form.h"
+#include "shell/monitors.h"
 #include "shell/platform/native_topmost.h"
 #include "shell/twips.h"
 

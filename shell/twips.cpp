@@ -2,10 +2,7 @@
 
 #include "content/twips_rectangle.h"
 
-#include <QGuiApplication>
-#include <QPoint>
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -17,18 +14,6 @@ namespace {
 constexpr auto TwipsPerLogicalPixel = static_cast<float>(DesignTwipsPerPixel);
 
 } // namespace
-
-const QScreen& ScreenOf(const QWidget& widget)
-{
-    if (const QScreen* screen = widget.screen())
-        return *screen;
-    return *QGuiApplication::primaryScreen();
-}
-
-QPoint PrimaryCorner()
-{
-    return QGuiApplication::primaryScreen()->geometry().topLeft();
-}
 
 std::int32_t RoundHalfToEven(float value)
 {
@@ -49,30 +34,6 @@ float TwipsPerPixelX(const QWidget& /*widget*/)
 float TwipsPerPixelY(const QWidget& /*widget*/)
 {
     return TwipsPerLogicalPixel;
-}
-
-float ScreenWidthTwips(const QWidget& widget)
-{
-    return static_cast<float>(ScreenOf(widget).geometry().width()) * TwipsPerPixelX(widget);
-}
-
-float ScreenHeightTwips(const QWidget& widget)
-{
-    return static_cast<float>(ScreenOf(widget).geometry().height()) * TwipsPerPixelY(widget);
-}
-
-float ScreenRightTwips(const QWidget& widget)
-{
-    const QRect screen = ScreenOf(widget).geometry();
-    const int right = screen.x() + screen.width() - PrimaryCorner().x();
-    return static_cast<float>(right) * TwipsPerPixelX(widget);
-}
-
-float ScreenBottomTwips(const QWidget& widget)
-{
-    const QRect screen = ScreenOf(widget).geometry();
-    const int bottom = screen.y() + screen.height() - PrimaryCorner().y();
-    return static_cast<float>(bottom) * TwipsPerPixelY(widget);
 }
 
 QRect TwipsToPixels(const QWidget& widget, float left, float top, float width, float height)

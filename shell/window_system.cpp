@@ -72,14 +72,14 @@ void ProcessPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
+void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
 {
     QEventLoop wait;
     MoveWatch watch(window, wait);
     const QPoint before = window.pos();
     move();
     if (window.pos() == before)
-        return true; // nothing was asked of the window system
+        return; // nothing was asked of the window system
     SendRequestsToWindowSystem();
     // The report may already be queued: hand it over before sleeping.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -89,7 +89,6 @@ bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& mo
         QTimer::singleShot(LongestWaitMilliseconds, &wait, &QEventLoop::quit);
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return watch.moved();
 }
 
 } // namespace qelvaran

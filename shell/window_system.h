@@ -17,7 +17,9 @@ void ProcessPendingEvents();
 // than asked, or leave a move unanswered; waiting for its answer is bounded.
 // User input waits meanwhile; the window system's reports and anything already
 // posted (a deferred deletion, for one) are handled, so the window may be gone
-// when this returns. Returns false when no answer came.
-bool MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
+// when this returns. Whether an answer came is not said: a report may come
+// after the wait has given up, so only where the window stands later tells
+// what became of the move.
+void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move);
 
 } // namespace qelvaran

@@ -1,13 +1,16 @@
 // The windows' colours while the program runs: when the desktop's colour
-// scheme changes (the toolkit's palette with it), every loaded window and its
-// controls take their colour roles from the new scheme, as a window built
-// under it would have them, and again at the next change.
+// scheme changes (the toolkit's palette with it), every loaded window and each
+// of its controls take their colours from the new scheme, exactly as the same
+// window built afresh under that scheme has them, and again at the next
+// change. The design's colour roles are the windows' own business: the
+// window built afresh is the measure, so every control is compared, whatever
+// its roles.
 #include "shell/form.h"
-#include "shell/system_colors.h"
 #include "tests/window_fixture.h"
 #include "windows/window_set.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QPalette>
 #include <QTest>
 
@@ -16,7 +19,8 @@ using namespace qelvaran::testing;
 
 namespace {
 
-// A dark scheme whose every role differs from the light one the tests start in.
+// A dark scheme whose every role it sets differs from the light one the tests
+// start in.
 QPalette DarkScheme()
 {
     QPalette dark;
@@ -31,6 +35,64 @@ QPalette DarkScheme()
     return dark;
 }
 
+// The palette of a window and of every widget in it, each by its place in
+// the window: its name (or its class, for the toolkit's own parts of a
+// control) and its rank among siblings of that name, under its parent's.
+using Palettes = QMap<QString, QPalette>;
+
+void Record(const QWidget& widget, const QString& place, Palettes& palettes)
+{
+    palettes.insert(place, widget.palette());
+    QMap<QString, int> seen;
+    const QObjectList children = widget.children();
+    for (const QObject* child : children) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromLatin1(control->metaObject()->className())
+                                 : control->objectName();
+        const int rank = seen[name]++;
+        Record(*control, place + u'/' + name + u'#' + QString::number(rank), palettes);
+    }
+}
+
+Palettes PalettesOf(WindowKind kind)
+{
+    Palettes palettes;
+    if (const Form* window = LoadedWindow(kind))
+        Record(*window, QString::fromLatin1(window->metaObject()->className()), palettes);
+    return palettes;
+}
+
+// The window of that kind built afresh, as the scheme is now: unloaded and
+// loaded again, as the user does by coming back to it.
+Palettes PalettesOfFreshWindow(WindowKind kind)
+{
+    UnloadAllWindows();
+    Show(kind);
+    return PalettesOf(kind);
+}
+
+// The first colour in which two palettes differ, said for a test's failure.
+QString FirstDifference(const QPalette& shown, const QPalette& fresh)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorGroup = QPalette::ColorGroup(group);
+            const auto colorRole = QPalette::ColorRole(role);
+            const QColor a = shown.color(colorGroup, colorRole);
+            const QColor b = fresh.color(colorGroup, colorRole);
+            if (a != b)
+                return QStringLiteral("group %1, role %2: %3 shown, %4 in the window built afresh")
+                    .arg(group)
+                    .arg(role)
+                    .arg(a.name(QColor::HexArgb), b.name(QColor::HexArgb));
+        }
+    }
+    return QStringLiteral("the palettes differ in their brushes");
+}
+
 } // namespace
 
 class TestColorScheme : public QObject {
@@ -39,10 +101,14 @@ class TestColorScheme : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
-    void rolesFollowTheScheme_data();
-    void rolesFollowTheScheme();
+    void controlsFollowTheScheme_data();
+    void controlsFollowTheScheme();
 
 private:
+    // Every control of the live window has the palette of the same control
+    // of the window built afresh.
+    static void compare(const Palettes& live, const Palettes& fresh);
+
     QPalette m_lightScheme;
 };
 
@@ -59,66 +125,56 @@ void TestColorScheme::cleanup()
     QApplication::setPalette(m_lightScheme);
 }
 
-void TestColorScheme::rolesFollowTheScheme_data()
+void TestColorScheme::controlsFollowTheScheme_data()
 {
     QTest::addColumn<WindowKind>("kind");
-    QTest::addColumn<QString>("control"); // empty: the window itself
-    QTest::addColumn<QPalette::ColorGroup>("group");
-    QTest::addColumn<QPalette::ColorRole>("role");
-    QTest::addColumn<SystemColor>("color");
-
-    const auto row = [](const char* name, WindowKind kind, const char* control,
-                        QPalette::ColorGroup group, QPalette::ColorRole role, SystemColor color) {
-        QTest::newRow(name) << kind << QString::fromLatin1(control) << group << role << color;
-    };
-    row("introduction window", WindowKind::Introduction, "", QPalette::Active, QPalette::Window,
-        SystemColor::Window);
-    row("introduction window's text", WindowKind::Introduction, "", QPalette::Inactive,
-        QPalette::WindowText, SystemColor::WindowText);
-    row("introduction text, disabled", WindowKind::Introduction, "Text1", QPalette::Disabled,
-        QPalette::Text, SystemColor::Menu);
-    row("introduction box", WindowKind::Introduction, "Text1", QPalette::Disabled, QPalette::Base,
-        SystemColor::WindowFrame);
-    row("enter picture", WindowKind::Introduction, "Picture1", QPalette::Active, QPalette::Window,
-        SystemColor::Window);
-    row("biography box", WindowKind::Main, "Text1", QPalette::Active, QPalette::Base,
-        SystemColor::Desktop);
-    row("biography text", WindowKind::Main, "Text1", QPalette::Inactive, QPalette::Text,
-        SystemColor::Menu);
-    row("list", WindowKind::Main, "List1", QPalette::Active, QPalette::Base,
-        SystemColor::Highlight);
-    row("list's text", WindowKind::Main, "List1", QPalette::Active, QPalette::Text,
-        SystemColor::Menu);
-    row("chosen row", WindowKind::Main, "List1", QPalette::Active, QPalette::Highlight,
-        SystemColor::Menu);
-    row("chosen row's text", WindowKind::Main, "List1", QPalette::Inactive,
-        QPalette::HighlightedText, SystemColor::Highlight);
+    QTest::newRow("start window") << WindowKind::Start;
+    QTest::newRow("introduction window") << WindowKind::Introduction;
+    QTest::newRow("main window") << WindowKind::Main;
+    QTest::newRow("information window") << WindowKind::Information;
 }
 
-void TestColorScheme::rolesFollowTheScheme()
+void TestColorScheme::compare(const Palettes& live, const Palettes& fresh)
+{
+    QCOMPARE(live.keys(), fresh.keys());
+    for (auto control = live.cbegin(); control != live.cend(); ++control) {
+        const QPalette& built = fresh[control.key()];
+        QVERIFY2(control.value() == built, qPrintable(control.key() + QStringLiteral(": ") +
+                                                      FirstDifference(control.value(), built)));
+    }
+}
+
+void TestColorScheme::controlsFollowTheScheme()
 {
     QFETCH(WindowKind, kind);
-    QFETCH(QString, control);
-    QFETCH(QPalette::ColorGroup, group);
-    QFETCH(QPalette::ColorRole, role);
-    QFETCH(SystemColor, color);
 
     Show(kind);
-    Form* window = LoadedWindow(kind);
-    QVERIFY(window);
-    QWidget* widget = control.isEmpty() ? window : window->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    const auto shown = [&] { return widget->palette().color(group, role); };
-    QCOMPARE(shown(), Resolve(color, m_lightScheme));
+    const Palettes light = PalettesOf(kind);
+    QVERIFY(light.size() > 1);
 
-    const QPalette dark = DarkScheme();
-    QVERIFY(Resolve(color, dark) != Resolve(color, m_lightScheme));
-    QApplication::setPalette(dark);
-    QTRY_COMPARE(shown(), Resolve(color, dark));
+    // To the dark scheme while the window is loaded.
+    QApplication::setPalette(DarkScheme());
+    QCoreApplication::processEvents();
+    const Palettes liveDark = PalettesOf(kind);
+    const Palettes freshDark = PalettesOfFreshWindow(kind);
+    // Every control's colours come from the scheme in some role, so the
+    // comparison says something for each of them.
+    for (auto control = freshDark.cbegin(); control != freshDark.cend(); ++control)
+        QVERIFY2(control.value() != light.value(control.key()),
+                 qPrintable(control.key() + QStringLiteral(": the same under both schemes")));
+    compare(liveDark, freshDark);
+    if (QTest::currentTestFailed())
+        return;
 
-    // And back, as a user who tries the dark scheme and returns.
+    // And back, as a user who tries the dark scheme and returns; the window
+    // loaded now was built under the dark scheme.
     QApplication::setPalette(m_lightScheme);
-    QTRY_COMPARE(shown(), Resolve(color, m_lightScheme));
+    QCoreApplication::processEvents();
+    const Palettes liveLight = PalettesOf(kind);
+    compare(liveLight, PalettesOfFreshWindow(kind));
+    if (QTest::currentTestFailed())
+        return;
+    compare(liveLight, light);
 }
 
 QTEST_MAIN(TestColorScheme)

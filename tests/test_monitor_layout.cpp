@@ -1,11 +1,13 @@
 // The windows on a desktop whose primary monitor is not at its top-left
-// corner: a laptop with a projector left of it and above it, and a scaled
-// monitor right of it (primary_elsewhere_screens.json). Every position counts
-// from the primary monitor's corner, and the slide stops at the edges of the
-// monitor the window is on.
+// corner: a laptop with a projector left of it and above it, a scaled
+// monitor right of it and another monitor below it
+// (primary_elsewhere_screens.json). Every position counts from the primary
+// monitor's corner, and the slide stops at the edges of the monitor the
+// window stood on when it began, whatever adjoins that monitor and whichever
+// monitor is primary meanwhile.
 #include "shell/form.h"
+#include "shell/monitors.h"
 #include "shell/topmost.h"
-#include "shell/twips.h"
 #include "shell/window_lifetime.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/slide_window.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 using namespace qelvaran;
 using namespace qelvaran::testing;
@@ -36,6 +39,21 @@ QString RightMonitor()
     return QStringLiteral("c monitor at 125 % right of it");
 }
 
+QString LowerMonitor()
+{
+    return QStringLiteral("d monitor below it");
+}
+
+const QScreen* ScreenNamed(const QString& name)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
 // The primary monitor's corner on the toolkit's desktop.
 constexpr QPoint Corner{1920, 1080};
 
@@ -50,6 +68,38 @@ public:
         return false;
     }
     QList<QRect> frames;
+};
+
+// Makes another monitor the primary one at the window's third move in the
+// given direction, as when the user names another primary monitor in the
+// desktop's settings while the window slides.
+class PrimaryChange : public QObject {
+public:
+    PrimaryChange(QWidget* window, Qt::Orientation direction, const QScreen* newPrimary)
+        : m_direction(direction)
+        , m_newPrimary(newPrimary)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move || !m_newPrimary)
+            return false;
+        const auto* move = static_cast<QMoveEvent*>(event);
+        const QPoint along = move->pos() - move->oldPos();
+        const int distance = m_direction == Qt::Horizontal ? along.x() : along.y();
+        if (distance > 0 && ++m_moves == 3) {
+            StandInPrimaryScreen(m_newPrimary);
+            changed = true;
+        }
+        return false;
+    }
+    bool changed = false;
+
+private:
+    Qt::Orientation m_direction;
+    const QScreen* m_newPrimary;
+    int m_moves = 0;
 };
 
 } // namespace
@@ -70,7 +120,7 @@ private slots:
 void TestMonitorLayout::initTestCase()
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    QVERIFY2(QGuiApplication::screens().size() == 3 && primary->name() == Laptop(),
+    QVERIFY2(QGuiApplication::screens().size() == 4 && primary->name() == Laptop(),
              "the screens of primary_elsewhere_screens.json are not there "
              "(QT_QPA_PLATFORM=offscreen:configfile=...)");
     QCOMPARE(primary->geometry().topLeft(), Corner);
@@ -81,6 +131,7 @@ void TestMonitorLayout::initTestCase()
 void TestMonitorLayout::cleanup()
 {
     UnloadAllWindows();
+    StandInPrimaryScreen(nullptr);
 }
 
 void TestMonitorLayout::windowsOpenOnThePrimaryMonitor_data()
@@ -143,22 +194,40 @@ void TestMonitorLayout::leftAndTopCountFromThePrimaryCorner()
 void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QPoint>("start");  // the frame's corner, from the primary's corner
-    QTest::addColumn<int>("rightEdge"); // the monitor's, in pixels from the primary's corner
+    QTest::addColumn<QPoint>("start"); // the frame's corner, from the primary's corner
+    // The monitor's right and bottom edges on the toolkit's desktop, which
+    // do not move when another monitor becomes primary.
+    QTest::addColumn<int>("rightEdge");
     QTest::addColumn<int>("bottomEdge");
-    QTest::addColumn<bool>("nothingBelow"); // no monitor the window could slide onto
+    QTest::addColumn<QString>("newPrimary"); // made primary during the slide; none if empty
+    QTest::addColumn<Qt::Orientation>("changedWhileMoving");
 
-    // The primary itself lies right of and below the projector.
-    QTest::newRow("primary, right of and below another")
-        << Laptop() << QPoint(18, 38) << 1280 << 1024 << true;
+    // The primary lies right of and below the projector; the scaled monitor
+    // adjoins it on the right and the other one below, where the window
+    // goes out of sight: the slide turns and ends at the primary's edges.
+    QTest::newRow("primary, with monitors adjoining on the right and below")
+        << Laptop() << QPoint(18, 38) << 3200 << 2104 << QString() << Qt::Horizontal;
     // From 3200, 1080, 1600 x 900 of the toolkit's pixels (drawn at 125 %).
     QTest::newRow("monitor right of the primary")
-        << RightMonitor() << QPoint(1300, 20) << 2880 << 900 << true;
-    // The window's right edge stops at the projector's, not past the
-    // primary's; moving down past the projector's foot, its last sliver may
-    // overlap the primary and count as on it.
+        << RightMonitor() << QPoint(1300, 20) << 4800 << 1980 << QString() << Qt::Horizontal;
+    // The right edge stops at the projector's, not past the primary's; going
+    // down past the projector's foot, its last sliver overlaps the primary.
     QTest::newRow("monitor left of and above the primary")
-        << Projector() << QPoint(-1800, -1000) << 0 << 0 << false;
+        << Projector() << QPoint(-1800, -1000) << 1920 << 1080 << QString() << Qt::Horizontal;
+    QTest::newRow("monitor below the primary")
+        << LowerMonitor() << QPoint(18, 1062) << 3200 << 3128 << QString() << Qt::Horizontal;
+
+    // Another monitor made primary while the window slides: Left and Top now
+    // count from a corner further right or further down, and the window
+    // still slides on to the edges of the monitor it began on.
+    QTest::newRow("the monitor on the right made primary while the window slides right")
+        << Laptop() << QPoint(18, 38) << 3200 << 2104 << RightMonitor() << Qt::Horizontal;
+    QTest::newRow("the monitor below made primary while the window slides down")
+        << Laptop() << QPoint(18, 38) << 3200 << 2104 << LowerMonitor() << Qt::Vertical;
+    QTest::newRow("the monitor below made primary while the window slides right")
+        << Laptop() << QPoint(18, 38) << 3200 << 2104 << LowerMonitor() << Qt::Horizontal;
+    QTest::newRow("the projector made primary while the window on it slides right")
+        << Projector() << QPoint(-1800, -1000) << 1920 << 1080 << Projector() << Qt::Horizontal;
 }
 
 void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()
@@ -167,7 +236,8 @@ void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()
     QFETCH(QPoint, start);
     QFETCH(int, rightEdge);
     QFETCH(int, bottomEdge);
-    QFETCH(bool, nothingBelow);
+    QFETCH(QString, newPrimary);
+    QFETCH(Qt::Orientation, changedWhileMoving);
 
     Show(WindowKind::Main);
     QPointer<Form> window = MainWindow();
@@ -177,12 +247,22 @@ void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()
     QCOMPARE(window->screen()->name(), screen);
 
     MoveRecorder recorder(window);
+    std::optional<PrimaryChange> change;
+    if (!newPrimary.isEmpty()) {
+        QVERIFY(ScreenNamed(newPrimary));
+        change.emplace(window, changedWhileMoving, ScreenNamed(newPrimary));
+    }
     SlideWindow(*window, ExitSlideStep);
     QVERIFY(!IsLoaded(*window));
     QVERIFY(recorder.frames.size() > 2);
+    if (change)
+        QVERIFY(change->changed);
 
-    // The right edge where the slide turned down: within one step past the
-    // monitor's right edge.
+    // Each phase ends less than one step past the monitor's edge: its right
+    // edge where the slide turned down, and its top, one window height below
+    // the monitor's foot, where it was unloaded. In twips, as the slide
+    // counts; the primary's corner, wherever it was, falls out of the
+    // differences.
     const int startY = start.y() + Corner.y();
     QRect turn;
     for (const QRect& frame : std::as_const(recorder.frames)) {
@@ -191,17 +271,18 @@ void TestMonitorLayout::slideStopsAtTheEdgesOfItsMonitor()
         turn = frame;
     }
     QVERIFY(!turn.isNull());
-    const float right = float(turn.x() + turn.width() - Corner.x()) * 15;
     const float step = ExitSlideStep.twips;
-    QVERIFY2(right >= float(rightEdge * 15) && right < float(rightEdge * 15) + step,
-             qPrintable(QStringLiteral("turned with its right edge at %1 twips").arg(right)));
-
-    // One window height below the monitor's foot.
-    const float below = window->topTwips() - window->heightTwips();
-    QVERIFY2(below >= float(bottomEdge * 15),
-             qPrintable(QStringLiteral("unloaded %1 twips below").arg(below)));
-    if (nothingBelow)
-        QVERIFY(below < float(bottomEdge * 15) + step);
+    const float pastTheRight = float(turn.x() + turn.width() - rightEdge) * 15;
+    QVERIFY2(pastTheRight >= 0 && pastTheRight < step,
+             qPrintable(QStringLiteral("turned with its right edge %1 twips past the monitor's")
+                            .arg(pastTheRight)));
+    const QRect end = window->frameGeometry();
+    QCOMPARE(recorder.frames.last(), end);
+    const float pastTheFoot = float(end.y() - end.height() - bottomEdge) * 15;
+    QVERIFY2(pastTheFoot >= 0 && pastTheFoot < step,
+             qPrintable(QStringLiteral("unloaded with its top %1 twips past one height below "
+                                       "the monitor's foot")
+                            .arg(pastTheFoot)));
 }
 
 QTEST_MAIN(TestMonitorLayout)

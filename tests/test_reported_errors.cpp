@@ -1,18 +1,26 @@
 // What the shell says when something it cannot mend goes wrong, each fault
 // made to happen: on the logging categories qelvaran.* (standard error unless
 // the logging rules say otherwise), while the program goes on as far as it
-// can. What goes well says nothing.
+// can; what ends the program is on standard error whatever the rules say.
+// What goes well says nothing.
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "shell/platform/session_type.h"
 #include "shell/topmost.h"
 #include "windows/form2.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 using namespace qelvaran;
 
@@ -47,6 +55,75 @@ private:
     std::vector<Saved> m_saved;
 };
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// A console without a desktop: no display named, no compositor's socket.
+// Everything as the test had it comes back when it ends.
+class WithoutDisplay {
+public:
+    WithoutDisplay()
+    {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                                 "QT_QPA_PLATFORM"})
+            qunsetenv(name);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+    bool isValid() const { return m_runtime.isValid(); }
+
+private:
+    SavedEnvironment m_saved{"DISPLAY",         "WAYLAND_DISPLAY",  "WAYLAND_SOCKET",
+                             "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
+    QTemporaryDir m_runtime;
+};
+
+// Everything written on standard error while it lives, as a user in a
+// terminal sees it, and the toolkit's own way of writing messages there in
+// place of the test's.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+        : m_testHandler(qInstallMessageHandler(nullptr))
+    {
+        if (!m_file.open())
+            return;
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        if (m_saved >= 0)
+            dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    bool isCapturing() const { return m_saved >= 0; }
+    // Ends the capture and gives what was written.
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        if (m_testHandler) {
+            qInstallMessageHandler(m_testHandler);
+            m_testHandler = nullptr;
+        }
+    }
+
+    QtMessageHandler m_testHandler;
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+#endif
+
 unsigned long g_placementAnswer = 0;
 
 unsigned long AnswerPlacement(void*, int, int, int, int)
@@ -68,6 +145,8 @@ private slots:
     void refusedPlacementOnTop_data();
     void refusedPlacementOnTop();
     void noDisplayAtStartUp();
+    void noDisplayIsSaidWhateverTheLoggingRules_data();
+    void noDisplayIsSaidWhateverTheLoggingRules();
 };
 
 void TestReportedErrors::init()
@@ -164,15 +243,8 @@ void TestReportedErrors::refusedPlacementOnTop()
 void TestReportedErrors::noDisplayAtStartUp()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // A console without a desktop: no display named, no compositor's socket.
-    const SavedEnvironment saved{"DISPLAY",         "WAYLAND_DISPLAY",  "WAYLAND_SOCKET",
-                                 "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
-    const QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
-        qunsetenv(name);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const WithoutDisplay console;
+    QVERIFY(console.isValid());
 
     // Both languages, one line each, in one message.
     QTest::ignoreMessage(
@@ -180,6 +252,41 @@ void TestReportedErrors::noDisplayAtStartUp()
         QRegularExpression(QStringLiteral(u"^\\S+: no graphical display was found, .*desktop\\.\n"
                                           u"\\S+: لم يُعثر على شاشة رسومية، .*على سطح المكتب\\.$")));
     QVERIFY(!SetUpPlatform());
+#else
+    QSKIP("One kind of session: the program always has a display");
+#endif
+}
+
+void TestReportedErrors::noDisplayIsSaidWhateverTheLoggingRules_data()
+{
+    QTest::addColumn<QString>("rules"); // as QT_LOGGING_RULES gives them
+    QTest::newRow("no rules") << QString();
+    QTest::newRow("the program's messages silenced") << QStringLiteral("qelvaran.*=false");
+    QTest::newRow("start-up's critical messages silenced")
+        << QStringLiteral("qelvaran.startup.critical=false");
+    QTest::newRow("every message silenced") << QStringLiteral("*=false");
+}
+
+// The message that ends the program is on standard error, once, however the
+// logging rules are set.
+void TestReportedErrors::noDisplayIsSaidWhateverTheLoggingRules()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(QString, rules);
+    const WithoutDisplay console;
+    QVERIFY(console.isValid());
+    QString said;
+    {
+        StandardErrorCapture standardError;
+        QVERIFY(standardError.isCapturing());
+        QLoggingCategory::setFilterRules(rules);
+        const bool displayFound = SetUpPlatform();
+        QLoggingCategory::setFilterRules(QString());
+        said = standardError.text();
+        QVERIFY(!displayFound);
+    }
+    QCOMPARE(said.count(QStringLiteral("no graphical display was found")), 1);
+    QCOMPARE(said.count(QStringLiteral(u"لم يُعثر على شاشة رسومية")), 1);
 #else
     QSKIP("One kind of session: the program always has a display");
 #endif

@@ -1,10 +1,10 @@
-#include "shell/twips.h"
 #include "tests/event_loop.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/main/slide_window.h"
 #include "windows/window_set.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -94,13 +94,16 @@ Form1& Main()
     return *static_cast<Form1*>(MainWindow());
 }
 
-float ScreenWidth(const QWidget& window)
+// The offscreen platform's one monitor, 800 by 800 pixels from the corner
+// Left and Top count from, in twips: its right and bottom edges are its width
+// and its height.
+float ScreenWidth()
 {
-    return ScreenWidthTwips(window);
+    return float(QGuiApplication::primaryScreen()->geometry().width()) * 15;
 }
-float ScreenHeight(const QWidget& window)
+float ScreenHeight()
 {
-    return ScreenHeightTwips(window);
+    return float(QGuiApplication::primaryScreen()->geometry().height()) * 15;
 }
 
 } // namespace
@@ -134,6 +137,8 @@ private:
 
 void TestSlideWindow::initTestCase()
 {
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     RegisterWindows();
     InstallEndRule([this] { ++m_ends; });
 }
@@ -170,9 +175,9 @@ void TestSlideWindow::slidesRightThenDownAndUnloads()
     }
     // Each phase ends within one step past its limit.
     const float right = window->widthTwips() + window->leftTwips();
-    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step.twips);
+    QVERIFY(right >= ScreenWidth() && right < ScreenWidth() + Step.twips);
     const float below = window->topTwips() - window->heightTwips();
-    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step.twips);
+    QVERIFY(below >= ScreenHeight() && below < ScreenHeight() + Step.twips);
 }
 
 void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown_data()
@@ -186,23 +191,22 @@ void TestSlideWindow::windowAtTheRightEdgeOnlyMovesDown()
 {
     QFETCH(int, pastTheEdge);
     Form& window = Main();
-    window.setLeftTwips(ScreenWidth(window) - window.widthTwips() + float(pastTheEdge) * 15);
-    QCOMPARE(window.widthTwips() + window.leftTwips(),
-             ScreenWidth(window) + float(pastTheEdge) * 15);
+    window.setLeftTwips(ScreenWidth() - window.widthTwips() + float(pastTheEdge) * 15);
+    QCOMPARE(window.widthTwips() + window.leftTwips(), ScreenWidth() + float(pastTheEdge) * 15);
     const int left = window.x();
     MoveRecorder recorder(&window);
     SlideWindow(window, Step);
     QVERIFY(!recorder.positions.isEmpty());
     for (const QPoint& position : std::as_const(recorder.positions))
         QCOMPARE(position.x(), left);
-    QVERIFY(window.topTwips() - window.heightTwips() >= ScreenHeight(window));
+    QVERIFY(window.topTwips() - window.heightTwips() >= ScreenHeight());
 }
 
 void TestSlideWindow::windowPastBothLimitsUnloadsAtOnce()
 {
     Form& window = Main();
-    window.setLeftTwips(ScreenWidth(window));
-    window.setTopTwips(ScreenHeight(window) + window.heightTwips());
+    window.setLeftTwips(ScreenWidth());
+    window.setTopTwips(ScreenHeight() + window.heightTwips());
     RunEventLoopFor(10);
     bool eventHandled = false;
     QTimer::singleShot(0, &window, [&] { eventHandled = true; });
@@ -390,9 +394,9 @@ void TestSlideWindow::movesReportedLate()
     // Far more steps than the stall allows, none of them reported in time.
     QVERIFY(recorder.positions.size() > 20);
     const float right = window->widthTwips() + window->leftTwips();
-    QVERIFY(right >= ScreenWidth(*window) && right < ScreenWidth(*window) + Step.twips);
+    QVERIFY(right >= ScreenWidth() && right < ScreenWidth() + Step.twips);
     const float below = window->topTwips() - window->heightTwips();
-    QVERIFY(below >= ScreenHeight(*window) && below < ScreenHeight(*window) + Step.twips);
+    QVERIFY(below >= ScreenHeight() && below < ScreenHeight() + Step.twips);
 }
 
 void TestSlideWindow::exitPictureEndsTheProgram()

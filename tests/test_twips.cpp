@@ -15,7 +15,6 @@ private slots:
     void roundHalfToEven();
     void twipsToPixels_data();
     void twipsToPixels();
-    void screenInTwips();
     void placementPixels();
 };
 
@@ -67,15 +66,6 @@ void TestTwips::twipsToPixels()
     QCOMPARE(TwipsToPixels(widget, float(twips.x()), float(twips.y()), float(twips.width()),
                            float(twips.height())),
              pixels);
-}
-
-void TestTwips::screenInTwips()
-{
-    // The offscreen platform's screen, 800 by 800 logical pixels whatever
-    // font density it is given.
-    QWidget widget;
-    QCOMPARE(ScreenWidthTwips(widget), 12000.0f);
-    QCOMPARE(ScreenHeightTwips(widget), 12000.0f);
 }
 
 void TestTwips::placementPixels()

@@ -56,6 +56,15 @@ PictureControl::PictureControl(QWidget* window, const QString& name)
 {
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
+    connect(&KeyboardUse::instance(), &KeyboardUse::changed, this,
+            &PictureControl::keyboardUseChanged);
+}
+
+void PictureControl::keyboardUseChanged()
+{
+    // The focus ring comes or goes (see the header).
+    if (hasFocus())
+        update();
 }
 
 void PictureControl::setPicture(const Picture& picture)

@@ -68,6 +68,7 @@ private:
     // that shows in its window.
     QRect focusRingRectangle() const;
     void drawFocusRing(QPainter& painter) const;
+    void keyboardUseChanged();
 
     Picture m_picture;
     // The picture's drawn pixels (drawnPart), found at its first focus ring

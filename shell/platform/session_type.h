@@ -17,11 +17,13 @@ namespace qelvaran {
 
 // What the program says of its session goes to the logging category
 // qelvaran.startup: on standard error, in both languages, unless the logging
-// rules or a message handler send it elsewhere.
+// rules or a message handler send it elsewhere. The message that ends the
+// program is on standard error also where the rules silence the category.
 
 // Looks at the session and sets the toolkit's platform for it. Called before
 // the application object exists. Returns false when there is no display to
-// open windows on, having said so (a critical message).
+// open windows on, having said so (a critical message, or straight on
+// standard error where the logging rules silence it).
 bool SetUpPlatform();
 
 // Called once the application object exists: where the session denies the

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QString>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -63,6 +64,21 @@ bool WaylandReachable()
     return reachable;
 }
 
+// A message that ends the program reaches standard error whatever the logging
+// rules say: through the category where the rules let it through (so it looks
+// like every other message of the program, once), straight to standard error
+// where they silence it.
+void SayBeforeEnding(const QString& message)
+{
+    if (lcStartup().isCriticalEnabled()) {
+        qCCritical(lcStartup, "%s", qUtf8Printable(message));
+        return;
+    }
+    const QByteArray line = message.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
 SessionFacts LookAtSession()
 {
     SessionFacts facts;
@@ -90,7 +106,7 @@ bool SetUpPlatform()
             QStringLiteral(u": لم يُعثر على شاشة رسومية، فلا يستطيع البرنامج أن يفتح نوافذه. "
                            u"شغّله من داخل سطح المكتب: من قائمة التطبيقات، أو من طرفية "
                            u"مفتوحة على سطح المكتب.");
-        qCCritical(lcStartup, "%s", qUtf8Printable(message));
+        SayBeforeEnding(message);
         return false;
     }
     if (!choice.platforms.isEmpty())

@@ -18,7 +18,8 @@ struct SlideStep {
 inline constexpr SlideStep ExitSlideStep{650};
 
 // Slides the window right until its right edge meets the screen's, then down
-// until its top lies one window height below the screen, and unloads it.
+// until its top lies one window height below the screen, and unloads it. The
+// screen is the monitor the window stood on when the slide began.
 // Pending events are handled before every step, so the windows stay live while
 // it slides; it returns early if the window is unloaded meanwhile.
 void SlideWindow(Form& window, SlideStep step);
