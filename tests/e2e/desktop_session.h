@@ -31,6 +31,9 @@ public:
     // Starts the server and openbox. On failure, error() says why.
     bool start();
     QString error() const { return m_error; }
+    // Whether start() failed because the server ended by itself while
+    // starting: a server that cannot run here, rather than a slow one.
+    bool serverEndedAtStart() const { return m_serverEndedAtStart; }
 
     QString displayName() const { return m_displayName; }
     XDriver& driver() { return *m_driver; }
@@ -57,6 +60,7 @@ private:
     ChildProcess m_windowManager;
     std::unique_ptr<XDriver> m_driver;
     QString m_error;
+    bool m_serverEndedAtStart = false;
 };
 
 } // namespace qelvaran::e2e

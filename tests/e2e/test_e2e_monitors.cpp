@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
+#include <unistd.h>
 
 using namespace qelvaran::e2e;
 
@@ -78,8 +79,17 @@ void TestE2eMonitors::initTestCase()
 {
     QVERIFY2(QFileInfo(QStringLiteral(QELVARAN_PROGRAM)).isExecutable(),
              "not there: " QELVARAN_PROGRAM);
-    QVERIFY2(m_desktop.start(),
-             qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
+    if (!m_desktop.start()) {
+        // Root may do all a server needs. An ordinary user's server that ends
+        // at once lacks what only this machine can give (a device, a
+        // permission): the test cannot run here, which says nothing of the
+        // program.
+        if (geteuid() != 0 && m_desktop.serverEndedAtStart())
+            QSKIP(qPrintable(QStringLiteral("Xorg with the dummy driver cannot run as this user "
+                                            "here: ") +
+                             m_desktop.error()));
+        QFAIL(qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
+    }
     // The second output offers the projector's mode and the panel's.
     for (const QSize& size : {Projector, Primary})
         QVERIFY(xrandr({QStringLiteral("--addmode"), QStringLiteral("DUMMY1"),
