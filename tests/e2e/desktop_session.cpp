@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cerrno>
@@ -88,6 +89,7 @@ namespace {
 // server want one all the same, it keeps to the virtual terminal it is
 // started on and never switches away from it. The flags stand in the
 // configuration folder of our own, which Xorg reads only when it holds a file.
+constexpr char XorgLogFile[] = "Xorg.server.log";
 constexpr char DummyXorgFlags[] = R"(Section "ServerFlags"
     Option "AutoAddDevices" "false"
     Option "AutoEnableDevices" "false"
@@ -145,6 +147,29 @@ QString FatalError(const QString& log)
         reason.append(text.trimmed());
     }
     return reason.join(u' ');
+}
+
+// The errors an Xorg server wrote to its log file before its fatal one: where
+// a module would not load, and why.
+QString LoggedErrors(const QString& logFile)
+{
+    QFile file(logFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    // "[  621.769] (EE) Failed to load module ...", the time stamp optional.
+    static const QRegularExpression errorLine(QStringLiteral("^(?:\\[[^\\]]*\\] *)?\\(EE\\)(.*)$"));
+    QStringList errors;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = errorLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString error = match.captured(1).trimmed();
+        if (error.isEmpty())
+            break; // the fatal error's frame begins
+        errors.append(error);
+    }
+    return errors.join(QStringLiteral("; "));
 }
 
 bool WriteFile(const QString& path, const QByteArray& contents)
@@ -209,7 +234,7 @@ QString DesktopSession::serverProgram(QStringList& arguments)
     }
     arguments = {QStringLiteral("-config"),     config,
                  QStringLiteral("-configdir"),  configDir,
-                 QStringLiteral("-logfile"),    scratchFile(QStringLiteral("Xorg.server.log")),
+                 QStringLiteral("-logfile"),    scratchFile(XorgLogFile),
                  QStringLiteral("-noreset"),    QStringLiteral("-sharevts"),
                  QStringLiteral("-novtswitch"), QStringLiteral("-keeptty")};
     return server;
@@ -255,6 +280,11 @@ bool DesktopSession::startServer()
                                      ? QStringLiteral("it named no display")
                                      : QStringLiteral("no connection to ") + m_displayName,
                                  m_server.output());
+        if (m_serverEndedAtStart && m_serverKind == Server::DummyXorg) {
+            const QString errors = LoggedErrors(scratchFile(XorgLogFile));
+            if (!errors.isEmpty())
+                m_error += QStringLiteral(" (its log's errors: %1)").arg(errors);
+        }
         return false;
     }
     return true;
