@@ -1,8 +1,9 @@
 // A private desktop for end-to-end tests: an X display on a number the
 // server picks itself among the free ones, with the openbox window manager.
 // The server is Xvfb, or Xorg with its dummy video driver where the test needs
-// monitors (RandR outputs) that it arranges itself. Like every child of the
-// test, the server and the window manager end with the test.
+// monitors (RandR outputs) that it arranges itself; either runs as whoever
+// runs the test, root or not. Like every child of the test, the server and
+// the window manager end with the test.
 #pragma once
 
 #include "tests/e2e/child_process.h"
