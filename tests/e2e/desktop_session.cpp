@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -83,10 +85,11 @@ namespace {
 
 // Xorg with the dummy driver: its outputs come on with xrandr, and the
 // virtual size bounds the desktop they may cover. No input devices (the
-// tests' input is XTest's); the server keeps to the virtual terminal it is
-// started on (it needs one on Linux) and never switches away from it. The
-// flags stand in the configuration folder of our own, which Xorg reads only
-// when it holds a file.
+// tests' input is XTest's). The dummy driver opens no console; should a
+// server want one all the same, it keeps to the virtual terminal it is
+// started on and never switches away from it. The flags stand in the
+// configuration folder of our own, which Xorg reads only when it holds a file.
+constexpr char XorgLogFile[] = "Xorg.server.log";
 constexpr char DummyXorgFlags[] = R"(Section "ServerFlags"
     Option "AutoAddDevices" "false"
     Option "AutoEnableDevices" "false"
@@ -114,6 +117,60 @@ Section "Screen"
     EndSubSection
 EndSection
 )";
+
+// The server itself. /usr/bin/Xorg may be a wrapper that starts it for root
+// and console users only (Xorg.wrap, set up by Xwrapper.config); the dummy
+// driver needs no console, so any user may start the server directly.
+QString XorgServer()
+{
+    for (const char* server : {"/usr/lib/xorg/Xorg", "/usr/libexec/Xorg"}) {
+        if (QFileInfo(QString::fromLatin1(server)).isExecutable())
+            return QString::fromLatin1(server);
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("Xorg"));
+}
+
+// What a server that ended at once gave as its reason: Xorg's "Fatal server
+// error" lines, or the whole log of another.
+QString FatalError(const QString& log)
+{
+    const qsizetype fatal = log.indexOf(QStringLiteral("Fatal server error:"));
+    if (fatal < 0)
+        return log.trimmed();
+    QStringList reason;
+    const QStringList lines = log.mid(fatal).split(u'\n');
+    for (const QString& line : lines.mid(1)) {
+        QString text = line;
+        text.remove(QStringLiteral("(EE)"));
+        if (text.trimmed().isEmpty())
+            break;
+        reason.append(text.trimmed());
+    }
+    return reason.join(u' ');
+}
+
+// The errors an Xorg server wrote to its log file before its fatal one: where
+// a module would not load, and why.
+QString LoggedErrors(const QString& logFile)
+{
+    QFile file(logFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    // "[  621.769] (EE) Failed to load module ...", the time stamp optional.
+    static const QRegularExpression errorLine(QStringLiteral("^(?:\\[[^\\]]*\\] *)?\\(EE\\)(.*)$"));
+    QStringList errors;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = errorLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString error = match.captured(1).trimmed();
+        if (error.isEmpty())
+            break; // the fatal error's frame begins
+        errors.append(error);
+    }
+    return errors.join(QStringLiteral("; "));
+}
 
 bool WriteFile(const QString& path, const QByteArray& contents)
 {
@@ -154,15 +211,11 @@ QString DesktopSession::serverProgram(QStringList& arguments)
                      QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height())};
         return server;
     }
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xorg"));
+    const QString server = XorgServer();
     const QString driver = QStringLiteral("/usr/lib/xorg/modules/drivers/dummy_drv.so");
     if (server.isEmpty() || !QFileInfo::exists(driver)) {
         m_error = QStringLiteral("Xorg or its dummy driver is not installed (Debian packages "
                                  "xserver-xorg-core and xserver-xorg-video-dummy)");
-        return {};
-    }
-    if (geteuid() != 0) {
-        m_error = QStringLiteral("Xorg with the dummy driver is started as root only");
         return {};
     }
     // Its own configuration, and a configuration folder of its own in place
@@ -181,7 +234,7 @@ QString DesktopSession::serverProgram(QStringList& arguments)
     }
     arguments = {QStringLiteral("-config"),     config,
                  QStringLiteral("-configdir"),  configDir,
-                 QStringLiteral("-logfile"),    scratchFile(QStringLiteral("Xorg.server.log")),
+                 QStringLiteral("-logfile"),    scratchFile(XorgLogFile),
                  QStringLiteral("-noreset"),    QStringLiteral("-sharevts"),
                  QStringLiteral("-novtswitch"), QStringLiteral("-keeptty")};
     return server;
@@ -213,11 +266,25 @@ bool DesktopSession::startServer()
             return m_driver != nullptr || !m_server.running();
         }) ||
         !m_driver) {
-        m_error = QStringLiteral("%1 did not start (%2; its log: %3)")
-                      .arg(name,
-                           m_server.running() ? QStringLiteral("it named no display in time")
-                                              : m_server.howItEnded(),
-                           m_server.output());
+        // A server that closed the pipe without a number is ending: its end
+        // says why.
+        if (m_displayName.isEmpty())
+            waitUntil([this] { return !m_server.running(); }, std::chrono::seconds(2));
+        m_serverEndedAtStart = !m_server.running();
+        m_error = m_serverEndedAtStart
+                      ? QStringLiteral("%1 ended as it started (%2): %3")
+                            .arg(name, m_server.howItEnded(), FatalError(m_server.output()))
+                      : QStringLiteral("%1 did not start (%2 in time; its log: %3)")
+                            .arg(name,
+                                 m_displayName.isEmpty()
+                                     ? QStringLiteral("it named no display")
+                                     : QStringLiteral("no connection to ") + m_displayName,
+                                 m_server.output());
+        if (m_serverEndedAtStart && m_serverKind == Server::DummyXorg) {
+            const QString errors = LoggedErrors(scratchFile(XorgLogFile));
+            if (!errors.isEmpty())
+                m_error += QStringLiteral(" (its log's errors: %1)").arg(errors);
+        }
         return false;
     }
     return true;

@@ -1,8 +1,9 @@
 // A private desktop for end-to-end tests: an X display on a number the
 // server picks itself among the free ones, with the openbox window manager.
 // The server is Xvfb, or Xorg with its dummy video driver where the test needs
-// monitors (RandR outputs) that it arranges itself. Like every child of the
-// test, the server and the window manager end with the test.
+// monitors (RandR outputs) that it arranges itself; either runs as whoever
+// runs the test, root or not. Like every child of the test, the server and
+// the window manager end with the test.
 #pragma once
 
 #include "tests/e2e/child_process.h"
@@ -31,6 +32,9 @@ public:
     // Starts the server and openbox. On failure, error() says why.
     bool start();
     QString error() const { return m_error; }
+    // Whether start() failed because the server ended by itself while
+    // starting: a server that cannot run here, rather than a slow one.
+    bool serverEndedAtStart() const { return m_serverEndedAtStart; }
 
     QString displayName() const { return m_displayName; }
     XDriver& driver() { return *m_driver; }
@@ -57,6 +61,7 @@ private:
     ChildProcess m_windowManager;
     std::unique_ptr<XDriver> m_driver;
     QString m_error;
+    bool m_serverEndedAtStart = false;
 };
 
 } // namespace qelvaran::e2e

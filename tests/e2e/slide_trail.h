@@ -25,11 +25,6 @@ struct SlideLimits {
     // How far the frame's right edge may turn down past the monitor's (less
     // than one step, rather than across a neighbour); any when negative.
     int mostPastTheRightEdge = -1;
-    // Whether the window manager may pull the window back up once its bottom
-    // edge has passed the monitor's: openbox keeps a part of every window on
-    // the desktop, and where a monitor of another size stands below, it may
-    // take a window sliding off that monitor's foot back up onto it.
-    bool mayBePulledBackOnceOut = false;
 };
 
 // What is wrong with a frame's way out of the monitor (in root coordinates),
@@ -60,13 +55,9 @@ inline QString SlideOutFault(const std::vector<QRect>& trail, const QRect& monit
         return QStringLiteral("it did not move down");
     if (!std::all_of(down, trail.end(), [&](const QRect& frame) { return frame.x() == turn.x(); }))
         return QStringLiteral("it moved sideways while moving down");
-    const auto out = std::find_if(
-        down, trail.end(), [&](const QRect& frame) { return frame.bottom() > monitor.bottom(); });
-    const auto judged = limits.mayBePulledBackOnceOut && out != trail.end() ? out + 1 : trail.end();
-    if (!std::is_sorted(down, judged, byY))
+    if (!std::is_sorted(down, trail.end(), byY))
         return QStringLiteral("it went back up while moving down");
-    if (out == trail.end() ||
-        (!limits.mayBePulledBackOnceOut && trail.back().bottom() <= monitor.bottom()))
+    if (trail.back().bottom() <= monitor.bottom())
         return QStringLiteral("its bottom edge never passed the monitor's");
     return {};
 }
