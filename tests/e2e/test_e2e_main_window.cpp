@@ -99,7 +99,6 @@ int StepTo(const WindowLook& window)
 const QRect ExitPictureInside =
     ExitPicture.place & QRect(QPoint(0, 0), MainWindow.designedClientArea.size());
 
-// Three of the markers over the tree's flowers, by list row.
 // The cases that start the program themselves, with settings of their own,
 // once they know they apply: init() starts it for every other case.
 bool StartsTheProgramItself(const char* testFunction)
@@ -109,6 +108,7 @@ bool StartsTheProgramItself(const char* testFunction)
            function == QLatin1String("introductionTextEndsAboveTheEnterPicture");
 }
 
+// Three of the markers over the tree's flowers, by list row.
 constexpr std::array<MarkerLook, 3> Markers{AdamMarker, JobMarker, AbrahamMarker};
 constexpr int Adam = 0;
 constexpr int Job = 1;
@@ -282,8 +282,8 @@ void TestE2eMainWindow::cleanup()
     }
     const bool started = m_program.pid() != 0;
     m_program.stop();
-    // Under Wine the next start finds the prefix as this one found it: its
-    // server and the desktop it holds end with the program's last process.
+    // Under Wine the next start finds the prefix as this one found it: the
+    // prefix's server, and the desktop it holds, have ended.
     if (started && m_command.underWine) {
         const QString trouble = EndWineServer(m_command.program, m_desktop.programEnvironment());
         QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
