@@ -11,8 +11,7 @@ namespace qelvaran::e2e {
 
 namespace {
 
-// The server ends a few seconds after the last process of its prefix, once
-// it has ended the desktop and the system processes.
+// How long the server may take to end once told to.
 constexpr std::chrono::milliseconds ServerEndTimeout{60'000};
 
 // Runs the server's command with the argument and waits for it to finish.
@@ -31,16 +30,14 @@ QString EndWineServer(const QString& wineLoader, const QStringList& environment)
     const QString server = QFileInfo(wineLoader).dir().filePath(QStringLiteral("wineserver"));
     if (!QFileInfo(server).isExecutable())
         return QStringLiteral("no wineserver beside ") + wineLoader;
-    if (RunServerCommand(server, QStringLiteral("-w"), environment, ServerEndTimeout))
+    // The program itself has been stopped; what is left are Wine's own
+    // processes of the prefix (its desktop, its services), which its server
+    // would keep a few seconds more. Told to end, the server ends them at
+    // once, writes the prefix's registry and ends itself.
+    if (RunServerCommand(server, QStringLiteral("-k"), environment, ServerEndTimeout) &&
+        RunServerCommand(server, QStringLiteral("-w"), environment, ServerEndTimeout))
         return {};
-    qWarning("The Wine prefix's server did not end within %lld s; it is ended by force",
-             static_cast<long long>(
-                 std::chrono::duration_cast<std::chrono::seconds>(ServerEndTimeout).count()));
-    if (RunServerCommand(server, QStringLiteral("-k"), environment, DefaultTimeout) &&
-        RunServerCommand(server, QStringLiteral("-w"), environment, DefaultTimeout))
-        return {};
-    return QStringLiteral("the Wine prefix's server did not end, even by force (%1 -k)")
-        .arg(server);
+    return QStringLiteral("the Wine prefix's server did not end when told to (%1 -k)").arg(server);
 }
 
 } // namespace qelvaran::e2e

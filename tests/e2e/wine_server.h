@@ -3,8 +3,8 @@
 // server keeps. The server outlives the program's last process by a few
 // seconds; a program stopped while it was starting can leave that company
 // half made, and a program started meanwhile joins it, its windows then
-// shown nowhere. So a test that stops the program waits for the server to
-// end before the next start, and ends it when it does not.
+// shown nowhere. So a test that stops the program ends the server, and with
+// it the rest of the prefix's processes, before the next start.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,10 @@
 
 namespace qelvaran::e2e {
 
-// Waits for the server of the prefix named in the environment (WINEPREFIX)
-// to end, within a bound a busy machine does not reach, and ends it by force
-// after that. wineLoader is Wine's loader, beside which the server lives.
+// Ends the server of the prefix named in the environment (WINEPREFIX) and
+// every process it still keeps, and waits until it has ended, within a
+// bound a busy machine does not reach. wineLoader is Wine's loader, beside
+// which the server lives.
 // Returns what went wrong when it could not be ended, else nothing.
 QString EndWineServer(const QString& wineLoader, const QStringList& environment);
 
