@@ -6,6 +6,7 @@
 #include <QFile>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,11 +51,28 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     const QByteArray log = logFile.toLocal8Bit();
     const pid_t parent = getpid();
 
+    // Until it runs the program, the child is a copy of this process and
+    // carries its signal handlers, the test framework's among them: a stop
+    // that reached it there would run the test's own handler in the child
+    // (which reports a crash, with a stack trace). Every signal stays blocked
+    // across the fork, and the child sets every handler back to the default
+    // before it lets them through; a signal sent meanwhile then waits, and
+    // does what it does to any program.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     const pid_t pid = fork();
-    if (pid < 0)
-        return false;
     if (pid == 0) {
         // Only async-signal-safe calls from here on.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        for (int signal = 1; signal < NSIG; ++signal)
+            sigaction(signal, &byDefault, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         setsid();
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
@@ -72,6 +90,9 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
         execve(path.constData(), argv.pointers.data(), envp.pointers.data());
         _exit(127);
     }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (pid < 0)
+        return false;
     m_pid = pid;
     m_ended = false;
     m_endCode = 0;
@@ -98,10 +119,8 @@ bool ChildProcess::running()
 
 QString ChildProcess::howItEnded() const
 {
-    if (m_pid == 0)
-        return QStringLiteral("never started");
     if (!m_ended)
-        return QStringLiteral("still running");
+        return m_pid == 0 ? QStringLiteral("never started") : QStringLiteral("still running");
     if (m_endCode == CLD_EXITED)
         return QStringLiteral("exited with %1").arg(m_endStatus);
     return QStringLiteral("killed by signal %1").arg(m_endStatus);
@@ -123,14 +142,26 @@ void ChildProcess::stop()
         return;
     // The group outlives its leader when the leader has started others. The
     // leader is not reaped before the last signal, so the group's id cannot
-    // have passed to another process meanwhile.
-    kill(-m_pid, SIGTERM);
+    // have passed to another process meanwhile. A child stopped right after
+    // it was started may not have made its group yet: the signals go to it
+    // by its own id as well.
+    signalAll(SIGTERM);
     if (!waitUntil([this] { return !running(); }, PoliteStopTimeout))
-        kill(-m_pid, SIGKILL);
-    kill(-m_pid, SIGKILL);
-    waitpid(m_pid, nullptr, 0);
+        signalAll(SIGKILL);
+    signalAll(SIGKILL);
+    siginfo_t info{};
+    if (waitid(P_PID, id_t(m_pid), &info, WEXITED) == 0) {
+        m_endCode = info.si_code;
+        m_endStatus = info.si_status;
+    }
     m_ended = true;
     m_pid = 0;
+}
+
+void ChildProcess::signalAll(int signal) const
+{
+    kill(-m_pid, signal);
+    kill(m_pid, signal);
 }
 
 QStringList WithSetting(QStringList environment, const QString& setting)

@@ -29,7 +29,8 @@ public:
     // stop(): until then its id stays taken, so that the signals stop()
     // sends to its group can never reach a stranger that got the number.
     bool running();
-    // Once it has ended by itself: "exited with 0", "killed by signal 11".
+    // Once it has ended, by itself or by stop(): "exited with 0", "killed by
+    // signal 11".
     QString howItEnded() const;
     bool exitedWithZero() const;
     // What it has written to its log file so far (nothing when it has none).
@@ -39,6 +40,9 @@ public:
     void stop();
 
 private:
+    // To its process group and to the process itself.
+    void signalAll(int signal) const;
+
     pid_t m_pid = 0;
     bool m_ended = false;
     int m_endCode = 0;   // CLD_EXITED, CLD_KILLED or CLD_DUMPED

@@ -15,6 +15,7 @@
 #include "content/introduction_text.h"
 #include "content/prophet_catalogue.h"
 #include "shell/content_text.h"
+#include "tests/e2e/accessibility_service_stand_in.h"
 #include "tests/e2e/accessible_roles.h"
 #include "tests/e2e/atspi_client.h"
 #include "tests/e2e/child_process.h"
@@ -27,7 +28,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -35,7 +35,6 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 using namespace qelvaran;
 using namespace qelvaran::e2e;
@@ -93,64 +92,6 @@ QString BusLauncher()
     }
     return {};
 }
-
-// The desktop's accessibility service (org.a11y.Bus) on a session bus of the
-// program's own, standing in for at-spi2-core's bus launcher: it says that
-// accessibility is on and gives the address of the test's accessibility bus,
-// but only once told to, so that the program's accessibility comes up when
-// the test decides. The toolkit asks for the address once, as it starts.
-class AccessibilityServiceStandIn : public QDBusVirtualObject {
-public:
-    explicit AccessibilityServiceStandIn(QString accessibilityBus)
-        : m_accessibilityBus(std::move(accessibilityBus))
-    {}
-
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        if (message.member() == QLatin1String("GetAddress")) {
-            m_asked.append(message);
-            m_connection = std::make_unique<QDBusConnection>(connection);
-            if (m_answering)
-                answer();
-            return true;
-        }
-        // org.freedesktop.DBus.Properties: IsEnabled and ScreenReaderEnabled.
-        QDBusMessage reply;
-        if (message.member() == QLatin1String("Get"))
-            reply = message.createReply(QVariant::fromValue(QDBusVariant(true)));
-        else if (message.member() == QLatin1String("GetAll"))
-            reply = message.createReply(QVariantMap{{QStringLiteral("IsEnabled"), true},
-                                                    {QStringLiteral("ScreenReaderEnabled"), true}});
-        else
-            return false;
-        connection.send(reply);
-        return true;
-    }
-
-    bool asked() const { return !m_asked.isEmpty(); }
-    // Forgets who asked, and answers no one until told again.
-    void reset()
-    {
-        m_asked.clear();
-        m_answering = false;
-    }
-    // Gives the address to whoever asked, and from now on at once.
-    void answer()
-    {
-        m_answering = true;
-        for (const QDBusMessage& question : std::as_const(m_asked))
-            m_connection->send(question.createReply(m_accessibilityBus));
-        m_asked.clear();
-    }
-
-private:
-    QString m_accessibilityBus;
-    QList<QDBusMessage> m_asked;
-    std::unique_ptr<QDBusConnection> m_connection;
-    bool m_answering = false;
-};
 
 // What the test heard, for its messages.
 QString Transcript(const QList<FocusRecord::Report>& reports)

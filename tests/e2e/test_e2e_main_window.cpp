@@ -22,6 +22,7 @@
 #include "tests/e2e/screen_scale.h"
 #include "tests/e2e/slide_trail.h"
 #include "tests/e2e/wait.h"
+#include "tests/e2e/wine_server.h"
 #include "tests/e2e/x_driver.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,15 @@ int StepTo(const WindowLook& window)
 // The exit picture's part inside the main window's client area.
 const QRect ExitPictureInside =
     ExitPicture.place & QRect(QPoint(0, 0), MainWindow.designedClientArea.size());
+
+// The cases that start the program themselves, with settings of their own,
+// once they know they apply: init() starts it for every other case.
+bool StartsTheProgramItself(const char* testFunction)
+{
+    const QLatin1String function(testFunction);
+    return function == QLatin1String("launchTimeAnswersForTheFirstWindow") ||
+           function == QLatin1String("introductionTextEndsAboveTheEnterPicture");
+}
 
 // Three of the markers over the tree's flowers, by list row.
 constexpr std::array<MarkerLook, 3> Markers{AdamMarker, JobMarker, AbrahamMarker};
@@ -213,6 +223,9 @@ private slots:
 
 private:
     XDriver& x() { return m_desktop.driver(); }
+    // Starts the program with the desktop's environment and these settings
+    // (NAME=value) besides.
+    bool startProgram(const QStringList& settings = {});
     QString outputFile(const QString& name) const;
     // Waits until the window is the active one, and the window manager has
     // done with the focus.
@@ -236,13 +249,27 @@ void TestE2eMainWindow::initTestCase()
     }
     QVERIFY2(m_desktop.start(),
              qPrintable(QStringLiteral("no test desktop: ") + m_desktop.error()));
+    if (m_command.underWine) {
+        const QString trouble = EndWineServer(m_command.program, m_desktop.programEnvironment());
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }
 }
 
-// Every case starts the program afresh.
+// Every case starts the program afresh. A case that skips does so before any
+// start: a program stopped while it is still starting is a start no user
+// makes, and under Wine it would leave its prefix to the next one half made.
 void TestE2eMainWindow::init()
 {
-    QVERIFY(
-        m_program.start(m_command.program, m_command.arguments, m_desktop.programEnvironment()));
+    if (!StartsTheProgramItself(QTest::currentTestFunction()))
+        QVERIFY(startProgram());
+}
+
+bool TestE2eMainWindow::startProgram(const QStringList& settings)
+{
+    QStringList environment = m_desktop.programEnvironment();
+    for (const QString& setting : settings)
+        environment = WithSetting(environment, setting);
+    return m_program.start(m_command.program, m_command.arguments, environment);
 }
 
 void TestE2eMainWindow::cleanup()
@@ -253,7 +280,14 @@ void TestE2eMainWindow::cleanup()
         x().destroyWindow(m_otherApplication);
         m_otherApplication = 0;
     }
+    const bool started = m_program.pid() != 0;
     m_program.stop();
+    // Under Wine the next start finds the prefix as this one found it: the
+    // prefix's server, and the desktop it holds, have ended.
+    if (started && m_command.underWine) {
+        const QString trouble = EndWineServer(m_command.program, m_desktop.programEnvironment());
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }
 }
 
 // Files of a walk at another scale than 100 % carry it in their names.
@@ -308,14 +342,11 @@ void TestE2eMainWindow::launchTimeAnswersForTheFirstWindow()
     if (m_command.underWine)
         QSKIP("the startup notification is X11's; Wine shows the Windows program's windows "
               "itself");
-    m_program.stop();
     const unsigned long launchTime = x().serverTime();
     const QString startupId = QStringLiteral("qelvaran-e2e-%1_TIME%2")
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(launchTime);
-    QVERIFY(m_program.start(m_command.program, m_command.arguments,
-                            WithSetting(m_desktop.programEnvironment(),
-                                        QStringLiteral("DESKTOP_STARTUP_ID=") + startupId)));
+    QVERIFY(startProgram({QStringLiteral("DESKTOP_STARTUP_ID=") + startupId}));
     const std::optional<ClientWindow> start = m_walk.reach(StartWindow);
     QVERIFY(start);
     QVERIFY2(becomesActive(*start), "the start window is not the active one");
@@ -347,16 +378,10 @@ void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture_data()
 void TestE2eMainWindow::introductionTextEndsAboveTheEnterPicture()
 {
     QFETCH(QStringList, settings);
-    if (!settings.isEmpty()) {
-        if (m_command.underWine)
-            QSKIP("the desktop's font settings are the X11 program's; the Windows program "
-                  "carries its face");
-        QStringList environment = m_desktop.programEnvironment();
-        for (const QString& setting : settings)
-            environment = WithSetting(environment, setting);
-        m_program.stop();
-        QVERIFY(m_program.start(m_command.program, m_command.arguments, environment));
-    }
+    if (!settings.isEmpty() && m_command.underWine)
+        QSKIP("the desktop's font settings are the X11 program's; the Windows program "
+              "carries its face");
+    QVERIFY(startProgram(settings));
     const std::optional<ClientWindow> introduction = m_walk.reach(IntroductionWindow);
     QVERIFY(introduction);
     const QRect inside = Scale.within(IntroductionTextInside);

@@ -19,6 +19,7 @@
 #include "tests/e2e/desktop_session.h"
 #include "tests/e2e/program_facts.h"
 #include "tests/e2e/wait.h"
+#include "tests/e2e/wine_server.h"
 #include "tests/e2e/x_driver.h"
 
 #include <QElapsedTimer>
@@ -166,7 +167,14 @@ void TestE2eWindowsReader::initTestCase()
 
 void TestE2eWindowsReader::cleanup()
 {
+    const bool started = m_running.pid() != 0;
     m_running.stop();
+    // The prefix is left as the walk found it: its server and the desktop it
+    // holds end with the program's last process.
+    if (started) {
+        const QString trouble = EndWineServer(m_wine, m_desktop.programEnvironment());
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }
 }
 
 QList<Tree> TestE2eWindowsReader::read()
