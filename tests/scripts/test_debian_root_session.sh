@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian stage's sessions (scripts/lib/debian_session) in a tiny root made
+# The Debian stage's sessions (scripts/lib/debian/session) in a tiny root made
 # here from this machine's own shell and tools: whatever becomes of a session,
 # it passes, fails or is killed midway, nothing of it stays mounted under the
 # checkout or the cache, and nothing started in it keeps running. The mounts
@@ -11,8 +11,10 @@
 # Needs root (mount, chroot); exits 77, skipped, without it.
 set -euo pipefail
 work=$1
+# The cache of the sessions' roots and images: the test's own.
+export QELVARAN_DEBIAN_CACHE="$work/cache"
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-session="$repo_root/scripts/lib/debian_session"
+session="$repo_root/scripts/lib/debian/session"
 if [ "$(id -u)" -ne 0 ]; then
   echo "Skipped: the sessions mount and change root, which needs root"
   exit 77
@@ -27,7 +29,7 @@ fi
 # Inside another chroot (a machine tried out in one) the sessions cannot have
 # private mounts, and the stage refuses to run there.
 source "$repo_root/scripts/lib/common.sh"
-source "$repo_root/scripts/lib/debian_root.sh"
+source "$repo_root/scripts/lib/debian/root.sh"
 if ! debian_root_private_possible; then
   echo "Skipped: the sessions are checked where private mount namespaces can be made"
   exit 77
@@ -48,7 +50,6 @@ check() {
 
 rm -rf "$work"
 mkdir -p "$work"
-export QELVARAN_DEBIAN_CACHE="$work/cache"
 mkdir -p "$QELVARAN_DEBIAN_CACHE"
 
 # The tiny image: a shell, env, sleep, setsid and unshare with their
@@ -62,13 +63,6 @@ for program in /bin/sh /usr/bin/env /bin/sleep /usr/bin/setsid /usr/bin/unshare;
 done
 image="$work/tiny.tar"
 tar -C "$image_root" -cf "$image" .
-
-# The session's root, as debian_root_folder names it for this checkout.
-root_of() {
-  local checkout
-  checkout=$(printf '%s' "$repo_root" | sha256sum | cut -c1-12)
-  echo "$QELVARAN_DEBIAN_CACHE/roots/$checkout-$1"
-}
 
 # Mounts of this machine's own namespace under the checkout or the cache.
 mounts_outside() {
@@ -105,7 +99,7 @@ wait_for() {
 # is 1), /sys and /dev are the machine's, and the root is a mount point in which
 # a session of its own can start (as this test does in a Debian root); outside
 # nothing shows, and the root is removed.
-root=$(root_of passing)
+root=$(debian_root_folder passing)
 check "a passing session succeeds with its mounts in place inside" \
   "$session" run "$image" passing sh -c \
   'test -e /proc/1/status && test -d /sys/kernel && test -c /dev/null && test -d /dev/pts \
@@ -115,7 +109,7 @@ check "a passing session leaves no mount" no_mounts_outside
 
 # A failing session: its status comes back, and its root is kept as plain
 # files.
-root=$(root_of failing)
+root=$(debian_root_folder failing)
 status=0
 "$session" run "$image" failing sh -c 'echo kept >/tmp/mark; exit 3' || status=$?
 check "a failing session fails" test "$status" -ne 0
@@ -129,7 +123,7 @@ check "nothing is mounted in a kept root" test -z "$(find "$root/proc" "$root/de
 # process alone; either way the process inside ends with it, and no mount is
 # left.
 for how in group first-process; do
-  root=$(root_of "killed-$how")
+  root=$(debian_root_folder "killed-$how")
   # With job control, the session is a process group of its own, led by $!.
   set -m
   "$session" run "$image" "killed-$how" sh -c \
@@ -155,7 +149,7 @@ done
 # The next session of a name removes what a killed one left.
 check "the next session starts afresh where a killed one was" \
   "$session" run "$image" killed-group sh -c 'test ! -e /tmp/started'
-check "and its root is removed" test ! -e "$(root_of killed-group)"
+check "and its root is removed" test ! -e "$(debian_root_folder killed-group)"
 
 check "nothing at all is left mounted" no_mounts_outside
 echo "$passes passed, $failures failed"
