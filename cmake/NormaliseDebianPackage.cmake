@@ -4,7 +4,8 @@
 # own archives carry the clock's time and the umask's modes; here every file
 # and folder gets the build's date (CPACK_QELVARAN_SOURCE_DATE_EPOCH), the
 # modes Debian asks for (folders and programs 0755, other files 0644) and root
-# as owner, the checksums are listed by name, and dpkg-deb writes the members
+# as owner, the checksums are listed in a fixed order (their lines sorted as
+# strings, the checksum first: by checksum), and dpkg-deb writes the members
 # in the order of their names.
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,6 +31,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE ${tree})
   run(${QELVARAN_DPKG_DEB} --raw-extract ${package} ${tree})
 
+  # "<md5>  <path>" lines, in CPack's order, sorted whole: by checksum.
   file(STRINGS ${tree}/DEBIAN/md5sums sums)
   list(SORT sums COMPARE STRING)
   list(JOIN sums "\n" sums)

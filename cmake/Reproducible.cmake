@@ -54,11 +54,37 @@ set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# Every custom command and every link runs with the build's date in
-# SOURCE_DATE_EPOCH: Qt's resource compiler writes it as each embedded file's
-# time instead of the file's own (a checkout's time), and the MinGW linker as
-# the Windows program's time stamp instead of the clock's.
-set(_qelvaran_dated "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH}")
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_qelvaran_dated}")
-set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${_qelvaran_dated}")
-unset(_qelvaran_dated)
+# The build's date is given in SOURCE_DATE_EPOCH to the commands that embed
+# it, and to those alone, so that a new commit (a new date) reruns only them:
+# Qt's resource compiler, which writes it as each embedded file's time instead
+# of the file's own (a checkout's time), and the MinGW linker of the Windows
+# program, which writes it as the program's time stamp instead of the clock's.
+# (The packaging steps are given the date on their own command lines:
+# cmake/Packaging.cmake, packaging/windows/MakePackages.cmake.) Linux's linker
+# and the archiver write no date. The targets are known once every folder has
+# been read. The resource compiler's commands are written in the folders of
+# the targets that qt_add_resources gives its generated sources
+# (.rcc/qrc_*.cpp) to, and take their launcher from the folder: only the
+# folders that hold resources get it.
+function(_qelvaran_give_date_where_embedded)
+  set(dated ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH})
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(sources ${target} SOURCES)
+      if(sources MATCHES "(^|;)[^;]*/\\.rcc/qrc_[^;/]*\\.cpp(;|$)")
+        list(JOIN dated " " launcher)
+        set_property(DIRECTORY ${folder} PROPERTY RULE_LAUNCH_CUSTOM "${launcher}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  if(WIN32 AND TARGET qelvaran)
+    set_property(TARGET qelvaran PROPERTY CXX_LINKER_LAUNCHER ${dated})
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _qelvaran_give_date_where_embedded)

@@ -1,9 +1,9 @@
 # Builds the Windows installer (wixl) and the portable zip from the build's
-# install tree: both hold exactly the same files, and both come out the same
-# bytes from the same build whoever makes them and when: every file carries
-# the build's date (SOURCE_DATE_EPOCH) and the same modes, the zip lists its
-# members by name, and the installer's package code is derived from what it
-# holds.
+# install tree, into OUTPUT_DIR, which holds nothing else: both hold exactly
+# the same files, and both come out the same bytes from the same build
+# whoever makes them and when: every file carries the build's date
+# (SOURCE_DATE_EPOCH) and the same modes, the zip lists its members by name,
+# and the installer's package code is derived from what it holds.
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DOUTPUT_DIR= -DPACKAGE_BASE= -DWXS= -DICON=
 #         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -P MakePackages.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -17,7 +17,10 @@ if(NOT SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 
 set(stage ${WORK_DIR}/${PACKAGE_BASE})
-file(REMOVE_RECURSE ${WORK_DIR})
+# The output folder holds this build's two packages and nothing else: it is
+# emptied first, so that an installer of an earlier version (another package
+# base) is never left beside this one, to be taken for it.
+file(REMOVE_RECURSE ${WORK_DIR} ${OUTPUT_DIR})
 file(MAKE_DIRECTORY ${stage} ${OUTPUT_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage} --strip
   RESULT_VARIABLE result)

@@ -1,6 +1,6 @@
 # This machine's apt sources as one-line entries, read from its own files
 # (deb822 and one-line alike) and never written: the Debian roots of another
-# release (scripts/lib/debian_root.sh) take their mirrors from them, and the
+# release (scripts/lib/debian/images.sh) take their mirrors from them, and the
 # Windows toolkit (scripts/windows-toolkit) the entries from which Qt's source
 # package comes, through a private apt configuration.
 

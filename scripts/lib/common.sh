@@ -119,6 +119,17 @@ configure_with() {
   "$cmake" --fresh -S "$repo_root" -B "$dir" -G Ninja --log-level=NOTICE "$@"
 }
 
+# The files of the checkout as they stand, changes and new files included
+# (those git knows, and the new ones it does not ignore), as a tar archive on
+# standard output: checkout_archive
+checkout_archive() {
+  (cd "$repo_root" && git ls-files -z --cached --others --exclude-standard \
+    | while IFS= read -r -d '' file; do
+      if [ -e "$file" ]; then printf '%s\0' "$file"; fi
+    done | tar --null -T - -cf -) \
+    || fail "Cannot make an archive of the checkout"
+}
+
 # Fails, listing the files, when a C++ file of the project is not in the
 # format of .clang-format. The files are the ones git knows; when git cannot
 # list them, that is a failure too, never an empty list that passes.

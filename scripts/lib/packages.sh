@@ -2,8 +2,8 @@
 # first list, scripts/test adds the second and, for its Windows stage, the
 # Windows and Wine lists; scripts/windows and the toolkit script take theirs
 # from here too, the arm64 stage (scripts/lib/arm64.sh) its own, and the
-# Debian stage (scripts/lib/debian_stage.sh) the last, while the root it makes
-# gets the first two and the Windows reader's.
+# Debian stage (scripts/lib/debian/stage.sh) the last, while the root it makes
+# gets the first two and the Windows reader's (scripts/lib/debian/images.sh).
 
 # Building and running the program.
 run_packages=(
@@ -66,9 +66,9 @@ arm64_packages=(
   qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64 libfontconfig-dev:arm64
 )
 
-# A Windows screen reader's walk (scripts/lib/windows_reader.sh): Wine 10 or
-# later, whose UI Automation serves a program's whole tree, added to the
-# Debian 13 stage's root.
+# A Windows screen reader's walk (scripts/lib/debian/windows_reader.sh): the
+# Wine of the Debian 13 stage's root, new enough for the walk
+# (tests/wine/reader_walk.sh says which Wine is).
 windows_reader_packages=(
   wine wine64
 )

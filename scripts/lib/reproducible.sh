@@ -36,10 +36,7 @@ reproducible_copy_checkout() {
   local folder=$1
   rm -rf "$folder"
   mkdir -p "$folder"
-  (cd "$repo_root" && git ls-files -z --cached --others --exclude-standard \
-    | while IFS= read -r -d '' file; do
-      if [ -e "$file" ]; then printf '%s\0' "$file"; fi
-    done | tar --null -T - -cf -) | tar -C "$folder" -xf - \
+  checkout_archive | tar -C "$folder" -xf - \
     || fail "Cannot copy the checkout into $folder"
 }
 

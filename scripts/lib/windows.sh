@@ -34,3 +34,12 @@ build_windows_program() {
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }
+
+# Prints the installer of the last build_windows_program: the one MSI in the
+# packages folder, which packaging empties first. Fails when there is not one.
+windows_installer() {
+  local msi=("$windows_build_dir"/packages/*.msi)
+  [ ${#msi[@]} -eq 1 ] && [ -f "${msi[0]}" ] \
+    || fail "Not one installer in $windows_build_dir/packages: ${msi[*]}"
+  echo "${msi[0]}"
+}

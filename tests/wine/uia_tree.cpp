@@ -7,8 +7,12 @@
 //   <keyboard focusable 0/1> TAB <name> TAB <help text>
 //
 // in UTF-8, line breaks inside a text written as \n. A line "window <handle>"
-// comes before each window's tree. Exits with 0 when it has read every
-// window, 1 on a usage error, 2 when UI Automation cannot be reached.
+// comes before each window's tree; a window UI Automation gives no element
+// for (one that closes while it is read, say) gets "window <handle>
+// unreadable <HRESULT>" and no tree, and the others are read all the same:
+// the test that runs the reader judges what it reads. Exits with 0 once it
+// has gone through every window, also when one was unreadable; 1 on a usage
+// error; 2 when UI Automation cannot be reached at all.
 //
 // It calls uiautomationcore.dll's node functions (UiaNodeFromHandle,
 // UiaNavigate with a true condition, which brings an element's properties

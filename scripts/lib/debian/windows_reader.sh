@@ -1,11 +1,13 @@
-# What a Windows screen reader gets of the Windows program, checked through UI
-# Automation under Wine 10 (Debian 13's; Wine 8 stops at a window's first
-# child): in a root of the Debian 13 stage where scripts/test has built the
-# tests, the MSI of this machine's Windows build is installed silently into a
-# fresh Wine prefix, and test_e2e_windows_reader walks the program by keys,
-# reading every window with uia_tree.exe (tests/wine) at each step. Runs when
-# the Windows build is at hand (the Windows stage made it); says so and does
-# nothing otherwise. Used by scripts/lib/debian_stage.sh; needs root.
+# Runs as root, in the Debian stage's session (scripts/lib/debian/session):
+# what a Windows screen reader gets of the Windows program, checked through UI
+# Automation under the Wine of the root, where tests/wine/reader_walk.sh finds
+# that Wine able to serve it (Debian 13's is; it says why not, and the walk is
+# skipped, otherwise). In a root where scripts/test has built the tests, the MSI that
+# the Windows stage made in this run is installed silently into a fresh Wine
+# prefix, and test_e2e_windows_reader walks the program by keys, reading
+# every window with uia_tree.exe (tests/wine) at each step. When the Windows
+# stage did not run in this run, the walk says so and is skipped: it never
+# takes an installer of an earlier run.
 
 # Wine's loader inside the root, its path there.
 windows_reader_wine() {
@@ -19,20 +21,33 @@ windows_reader_wine() {
   fail "No Wine in the root: its image lacks the packages of windows_reader_packages"
 }
 
-# The walk in ROOT, whose tests are built in FOLDER/build-test:
-#   windows_reader_walk ROOT FOLDER
+# The walk in ROOT, whose tests are built in FOLDER/build-test, of MSI, made
+# by this run's Windows stage in its build folder (where the reader,
+# tests/wine/uia_tree.exe, is built too); MSI is empty when that stage did
+# not run: windows_reader_walk ROOT FOLDER MSI
 windows_reader_walk() {
-  local root=$1 project=$2 work=/tmp/windows-reader msi client wine product program start
-  # The Windows stage's build folder of this checkout (scripts/lib/windows.sh).
-  local build=${windows_build_dir:-$repo_root/build-windows}
-  msi=$(ls "$build"/packages/*.msi 2>/dev/null | head -n 1)
-  client="$build/tests/wine/uia_tree.exe"
-  if [ -z "$msi" ] || [ ! -f "$client" ]; then
-    say "The Windows reader's walk is skipped: no Windows build in $build" \
-      "(the Windows stage makes one when the Windows toolkit is at hand)"
+  local root=$1 project=$2 msi=$3 work=/tmp/windows-reader client wine product program start
+  if [ -z "$msi" ]; then
+    say "The Windows reader's walk is skipped: the Windows stage did not run in this run" \
+      "(it runs when the Windows toolkit is at hand), and an installer of an earlier run" \
+      "is not taken"
     return 0
   fi
+  client="$(dirname "$(dirname "$msi")")/tests/wine/uia_tree.exe"
+  [ -f "$msi" ] && [ -f "$client" ] \
+    || fail "The Windows reader's walk has no $msi, or no reader $client beside it"
   wine=$(windows_reader_wine "$root")
+  local said status=0
+  said=$(debian_root_run "$root" "$project" env QELVARAN_READER_WINE="$wine" \
+    bash tests/wine/reader_walk.sh --check 2>&1) || status=$?
+  case "$status" in
+    0) ;;
+    77)
+      say "The Windows reader's walk is skipped in the root: ${said#Skipped: }"
+      return 0
+      ;;
+    *) fail "Cannot tell whether the root's Wine serves the Windows reader's walk: $said" ;;
+  esac
   rm -rf "${root:?}$work"
   mkdir -p "$root$work"
   cp "$msi" "$client" "$root$work/" || fail "Cannot copy the Windows build into the root"
@@ -65,7 +80,8 @@ windows_reader_walk() {
   # library's five minutes for a test function.
   debian_root_run "$root" "$project" "${settings[@]}" LC_ALL=C.UTF-8 QTEST_FUNCTION_TIMEOUT=1800000 \
     QELVARAN_READER_WINE="$wine" QELVARAN_READER_CLIENT="$work/uia_tree.exe" \
-    QELVARAN_READER_PROGRAM="C:/$program" build-test/tests/e2e/test_e2e_windows_reader \
+    QELVARAN_READER_PROGRAM="C:/$program" \
+    bash tests/wine/reader_walk.sh build-test/tests/e2e/test_e2e_windows_reader \
     || fail "The Windows reader's walk failed (the root is kept)"
   debian_root_run "$root" / "${settings[@]}" "$wineserver" -k 2>/dev/null || true
   say "The Windows reader's walk took $((SECONDS - start)) s"

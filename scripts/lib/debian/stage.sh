@@ -1,0 +1,86 @@
+# Runs as the user who runs scripts/test (any user): the Debian stage, the
+# plain test stage on another Debian release in a fresh root of it. The
+# checkout as it stands is copied in and scripts/test --no-sanitize runs there
+# as it would for a newcomer on that release (packages, format, build, every
+# test); the release's own Debian package is made there, and then that package
+# and this machine's are each installed into a fresh minimal root of the
+# release with apt, and started. The stage's own files are in build-debian<N>/;
+# its roots are in the cache, removed when they pass (kept, with nothing
+# mounted, when they fail). Used by scripts/test --debian N.
+#
+# Whatever needs root (making the images, entering the roots) is the root
+# side's: this file starts scripts/lib/debian/session, through sudo when
+# needed, and shares only names with it (scripts/lib/debian/images.sh).
+
+source "$repo_root/scripts/lib/debian/images.sh"
+
+# Fails, saying why, where the stage for release N cannot run:
+# debian_stage_possible N
+debian_stage_possible() {
+  debian_release_name "$1" >/dev/null
+  require_root "The Debian $1 stage makes and enters a Debian root (mmdebstrap, mount, chroot)." \
+    "cd '$repo_root' && scripts/test --debian $1"
+  # As root this is known now; else the session says so, through sudo.
+  [ "$(id -u)" -ne 0 ] || "$debian_session" check \
+    || fail "The Debian $1 stage runs its roots in namespaces of their own; run it on the machine itself."
+}
+
+# Whether the images of the stage's roots for release N are in the cache, or
+# are to be made first: debian_images_state N
+debian_images_state() {
+  local release tests minimal
+  release=$(debian_release_name "$1")
+  tests=$(debian_root_image_file "$release" tests)
+  minimal=$(debian_root_image_file "$release" minimal)
+  if [ -f "$tests" ] && [ -f "$minimal" ]; then
+    echo "its images are in the cache"
+  else
+    echo "its images are to be made first (mmdebstrap, about 2 GB, 5-12 minutes)"
+  fi
+}
+
+# The stage's folder for release N: debian_build_dir N
+debian_build_dir() {
+  echo "$repo_root/build-debian$1"
+}
+
+# Runs a job of the root side (scripts/lib/debian/session) as root, with this
+# user's cache: debian_session_as_root JOB args...
+debian_session_as_root() {
+  # The cache is made by its user, so that root never makes it (nor the
+  # folder above it, which the Windows toolkit's cache shares).
+  mkdir -p "$debian_root_cache" || fail "Cannot make the cache $debian_root_cache"
+  as_root env QELVARAN_DEBIAN_CACHE="$debian_root_cache" "$debian_session" "$@"
+}
+
+# The whole stage, each part's time said at the end. WINDOWS_MSI is the
+# installer the Windows stage made in this run, for the Windows reader's walk
+# in the root; empty when that stage did not run, and the walk is skipped:
+#   debian_stage N HOST_PACKAGE WINDOWS_MSI [ctest options...]
+debian_stage() {
+  local number=$1 host_package=$2 msi=$3 release folder start summary times=() package
+  shift 3
+  debian_stage_possible "$number"
+  release=$(debian_release_name "$number")
+  folder=$(debian_build_dir "$number")
+  ensure_packages "${debian_root_packages[@]}"
+  # A stage run as root before leaves files only root may remove.
+  rm -rf "${folder:?}/$release" 2>/dev/null || as_root rm -rf "${folder:?}/$release"
+  mkdir -p "$folder/$release"
+  checkout_archive >"$folder/checkout.tar"
+
+  start=$SECONDS
+  debian_session_as_root tests "$release" "$folder/checkout.tar" "$folder/$release" \
+    "$(id -u):$(id -g)" "$msi" "$@"
+  times+=("build and tests in the root $((SECONDS - start)) s")
+  rm -f "$folder/checkout.tar"
+  package=$(ls "$folder/$release"/*.deb)
+  start=$SECONDS
+  debian_session_as_root install "$release" "$package" "its own package"
+  debian_session_as_root install "$release" "$host_package" \
+    "this machine's ($(host_release_name)) package"
+  times+=("the two packages installed $((SECONDS - start)) s")
+  summary=$(printf '%s, ' "${times[@]}")
+  say "Debian $number stage: ${summary%, }"
+  ls -l "$package" >&2
+}
