@@ -8,8 +8,8 @@
 // it, and compares the focus, the window and the controls a reader names
 // with what the user should hear.
 //
-// Given by the environment: QELVARAN_READER_WINE, Wine's loader (Wine 10 or
-// later: Wine 8's UI Automation stops at a window's first child);
+// Given by the environment: QELVARAN_READER_WINE, Wine's loader (one that
+// tests/wine/reader_walk.sh finds serves the walk);
 // QELVARAN_READER_CLIENT, uia_tree.exe; QELVARAN_READER_PROGRAM, the installed
 // program's Windows path; WINEPREFIX, the prefix it is installed in.
 #include "content/introduction_text.h"
