@@ -25,18 +25,63 @@ debian_stage_possible() {
     || fail "The Debian $1 stage runs its roots in namespaces of their own; run it on the machine itself."
 }
 
+# Whether both images of the stage's roots for release N are in the cache:
+# debian_images_cached N
+debian_images_cached() {
+  local release
+  release=$(debian_release_name "$1")
+  [ -f "$(debian_root_image_file "$release" tests)" ] \
+    && [ -f "$(debian_root_image_file "$release" minimal)" ]
+}
+
 # Whether the images of the stage's roots for release N are in the cache, or
 # are to be made first: debian_images_state N
 debian_images_state() {
-  local release tests minimal
-  release=$(debian_release_name "$1")
-  tests=$(debian_root_image_file "$release" tests)
-  minimal=$(debian_root_image_file "$release" minimal)
-  if [ -f "$tests" ] && [ -f "$minimal" ]; then
+  if debian_images_cached "$1"; then
     echo "its images are in the cache"
+  elif debian_images_early_possible; then
+    echo "its images are to be made first (mmdebstrap, about 2 GB, 5-12 minutes), beside the other stages"
   else
     echo "its images are to be made first (mmdebstrap, about 2 GB, 5-12 minutes)"
   fi
+}
+
+# Making the images is mostly downloading, and the stages before this one
+# mostly compile: the images are made beside them, in the background, where
+# root can be had without asking (as root, or through sudo with nothing to
+# ask; a password prompt in the background would be lost in the output).
+debian_images_early_possible() {
+  [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null
+}
+
+# Starts making the images of release N's roots in the background when they
+# are not in the cache and root can be had without asking; the stage joins it
+# (debian_images_join N). Its output goes to build-debian<N>/images.log.
+declare -gA debian_images_jobs=()
+debian_images_start() {
+  local number=$1 folder
+  if debian_images_cached "$number" || ! debian_images_early_possible; then
+    return 0
+  fi
+  folder=$(debian_build_dir "$number")
+  mkdir -p "$folder"
+  say "Making the Debian $number images in the background, beside the other stages" \
+    "(its output in $folder/images.log)"
+  debian_session_as_root images "$(debian_release_name "$number")" >"$folder/images.log" 2>&1 &
+  debian_images_jobs[$number]=$!
+}
+
+# Waits for the images started by debian_images_start N, and says what came of
+# it. A failure there is the stage's to report: it makes the images again,
+# and fails saying why.
+debian_images_join() {
+  local number=$1 pid=${debian_images_jobs[$1]:-} status=0 start=$SECONDS
+  [ -n "$pid" ] || return 0
+  wait "$pid" || status=$?
+  unset "debian_images_jobs[$number]"
+  say "The Debian $number images, made beside the other stages (waited $((SECONDS - start)) s," \
+    "status $status):"
+  sed 's/^/  /' "$(debian_build_dir "$number")/images.log" >&2
 }
 
 # The stage's folder for release N: debian_build_dir N
@@ -64,6 +109,7 @@ debian_stage() {
   release=$(debian_release_name "$number")
   folder=$(debian_build_dir "$number")
   ensure_packages "${debian_root_packages[@]}"
+  debian_images_join "$number"
   # A stage run as root before leaves files only root may remove.
   rm -rf "${folder:?}/$release" 2>/dev/null || as_root rm -rf "${folder:?}/$release"
   mkdir -p "$folder/$release"
