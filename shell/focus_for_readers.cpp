@@ -4,12 +4,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
 namespace qelvaran {
 
 namespace {
+
+// What was told in the toolkit's stead, for whoever follows what a reader
+// hears (QT_LOGGING_RULES="qelvaran.readers.debug=true"); silent by default.
+Q_LOGGING_CATEGORY(lcReaders, "qelvaran.readers", QtInfoMsg)
 
 void TellFocus(QWidget* focus)
 {
@@ -41,8 +46,12 @@ public:
             [window = QPointer<QWidget>(window), focus = QPointer<QWidget>(focus)] {
                 if (!QAccessible::isActive())
                     return;
-                if (window && window == QApplication::activeWindow())
-                    TellWindowActivated(*window);
+                if (window && window == QApplication::activeWindow() &&
+                    TellWindowActivated(*window))
+                    qCDebug(lcReaders,
+                            "Accessibility came up with the window \"%s\" already active: "
+                            "its activation was told",
+                            qUtf8Printable(window->windowTitle()));
                 if (focus && focus == QApplication::focusWidget())
                     TellFocus(focus);
             },
