@@ -14,8 +14,8 @@
 // holds the focus as focused, in the order the toolkit would have told them.
 //
 // Each is told once, and only where the toolkit could not have told it: an
-// activation only the first time accessibility comes up (afterwards the
-// bridge hears activations itself, whether or not anyone listens), the focus
+// activation only the first time accessibility comes up (until then the
+// bridge does not exist; afterwards it follows activations itself), the focus
 // each time (the toolkit drops focus events while accessibility is down); and
 // neither when the window or the focus has moved on by the time the bridge can
 // send, since the toolkit tells that move itself.
