@@ -7,8 +7,8 @@
 // through the exit picture. Once more with the keys alone, listening to what
 // the bus reports of the focus at each step, as a screen reader speaks it.
 // And the first window as it opens, with no key pressed: the bus reports its
-// focused Enter button, also when the program's accessibility comes up only
-// after the window is active.
+// activation, once, and then its focused Enter button, also when the
+// program's accessibility comes up only after the window is active.
 //
 // Runs under dbus-run-session (a private session bus); the accessibility bus
 // comes from at-spi2-core's bus launcher, started here.
@@ -183,8 +183,10 @@ void TestE2eAccessibility::init()
 
 QStringList TestE2eAccessibility::programEnvironment() const
 {
-    return WithSetting(m_desktop.programEnvironment(),
-                       QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
+    // The program says what it told a reader in the toolkit's stead.
+    return WithSetting(WithSetting(m_desktop.programEnvironment(),
+                                   QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")),
+                       QStringLiteral("QT_LOGGING_RULES=qelvaran.readers.debug=true"));
 }
 
 void TestE2eAccessibility::startProgram(const QStringList& programEnvironment)
@@ -531,6 +533,10 @@ void TestE2eAccessibility::firstWindowHeardAsItOpens()
 {
     QFETCH(bool, accessibilityAfterTheWindow);
     XDriver& x = m_desktop.driver();
+    const auto isEnterFocused = [](const FocusRecord::Report& report) {
+        return report.kind == QLatin1String("focused") && PushButtonRole.isNamed(report.role) &&
+               report.name == EnterName;
+    };
     const auto startWindowActive = [&] {
         const std::optional<ClientWindow> active = x.describe(x.activeWindow());
         return active && active->pid == m_program.pid() && active->title == StartWindow.title;
@@ -585,9 +591,16 @@ void TestE2eAccessibility::firstWindowHeardAsItOpens()
 
         // Inside the program, its activation races the stand-in's answer: it
         // may handle the activation only once its accessibility is up, and
-        // the bus then hears the window activated as usual. Only a start in
-        // which the bus cannot have heard the activation is the case tested
-        // here, and the program is started again until one is.
+        // the toolkit then tells it as usual. Only a start in which the
+        // toolkit cannot have told the activation is the case tested here,
+        // and the program is started again until one is: the program says,
+        // when asked, that it told the activation in the toolkit's stead, or
+        // the bus heard no activation at all.
+        const QString toldLate =
+            QStringLiteral(
+                "Accessibility came up with the window \"%1\" already active: its activation "
+                "was told")
+                .arg(StartWindow.title);
         constexpr int Starts = 10;
         bool late = false;
         for (int start = 0; start < Starts && !late; ++start) {
@@ -628,14 +641,17 @@ void TestE2eAccessibility::firstWindowHeardAsItOpens()
                          },
                          StartUpTimeout),
                      "the program did not appear on the accessibility bus");
-            // Heard activated, the window was activated after all.
-            const auto heardAnything = [&] {
+            // The focus is told last, whoever tells it, after the program has
+            // said whether it told the activation.
+            const auto heardFocus = [&] {
                 QCoreApplication::processEvents();
-                return !m_heard->reports().isEmpty();
+                const QList<FocusRecord::Report> reports = m_heard->reports();
+                return std::any_of(reports.cbegin(), reports.cend(), isEnterFocused);
             };
-            waitUntil(heardAnything);
+            waitUntil(heardFocus);
             const QList<FocusRecord::Report> heardFirst = m_heard->reports();
-            late = !std::any_of(heardFirst.cbegin(), heardFirst.cend(),
+            late = m_program.output().contains(toldLate) ||
+                   std::none_of(heardFirst.cbegin(), heardFirst.cend(),
                                 [](const FocusRecord::Report& report) {
                                     return report.kind == QLatin1String("activate");
                                 });
@@ -645,27 +661,25 @@ void TestE2eAccessibility::firstWindowHeardAsItOpens()
                                       .arg(Starts)));
     }
 
-    const auto isEnterFocused = [](const FocusRecord::Report& report) {
-        return report.kind == QLatin1String("focused") && PushButtonRole.isNamed(report.role) &&
-               report.name == EnterName;
-    };
     QList<FocusRecord::Report> reports;
     const bool heard = waitUntil([&] {
         QCoreApplication::processEvents();
         reports = m_heard->reports();
         return std::any_of(reports.cbegin(), reports.cend(), isEnterFocused);
     });
-    qInfo("Heard as the start window opened:\n%s", qPrintable(Transcript(reports)));
+    qInfo("Heard as the start window opened:\n%s\nThe program's output: %s",
+          qPrintable(Transcript(reports)),
+          qPrintable(m_program.output().trimmed().isEmpty() ? QStringLiteral("nothing")
+                                                            : m_program.output().trimmed()));
     QVERIFY2(heard, "the bus did not report the focused Enter button");
-    if (!accessibilityAfterTheWindow) {
-        // Heard as it happened: the window's activation, then its focus.
-        const auto activation =
-            std::find(reports.cbegin(), reports.cend(),
-                      FocusRecord::Report{QStringLiteral("activate"), {}, StartWindow.title});
-        QVERIFY2(activation != reports.cend() &&
-                     std::find_if(activation, reports.cend(), isEnterFocused) != reports.cend(),
-                 "the focus was not reported after the window's activation");
-    }
+    // Heard as a reader hears a window open, whoever told it: the window's
+    // activation, once, then its focus.
+    const FocusRecord::Report activated{QStringLiteral("activate"), {}, StartWindow.title};
+    const auto activation = std::find(reports.cbegin(), reports.cend(), activated);
+    QVERIFY2(activation != reports.cend() &&
+                 std::find_if(activation, reports.cend(), isEnterFocused) != reports.cend(),
+             "the focus was not reported after the window's activation");
+    QCOMPARE(std::count(reports.cbegin(), reports.cend(), activated), 1);
     // No key was pressed: the window is the active one, with the focus where
     // the bus said it is.
     QVERIFY(waitUntil(startWindowActive));
