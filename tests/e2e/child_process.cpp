@@ -65,7 +65,7 @@ bool ChildProcess::start(const QString& program, const QStringList& arguments,
     const pid_t pid = fork();
     if (pid == 0) {
         // Only async-signal-safe calls from here on.
-        struct sigaction byDefault {};
+        struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
         for (int signal = 1; signal < NSIG; ++signal)
