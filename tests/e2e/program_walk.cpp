@@ -76,16 +76,27 @@ bool ProgramWalk::waitUntilDrawn(const ClientWindow& main)
     });
 }
 
+// Where the window's client area stands now: a window may still be settled
+// by its window system after it was found (under Wine its frame moves a few
+// pixels once Wine has reckoned it, late on a busy machine). Where it stood
+// when found, once it is gone.
+QRect ProgramWalk::clientAreaNow(const ClientWindow& window)
+{
+    const std::optional<ClientWindow> now = x().describe(window.id);
+    return now ? now->clientArea : window.clientArea;
+}
+
 void ProgramWalk::clickIn(const ClientWindow& window, QPoint designed)
 {
-    x().click(window.clientArea.topLeft() + m_scale.onScreen(designed));
+    x().click(clientAreaNow(window).topLeft() + m_scale.onScreen(designed));
 }
 
 QImage ProgramWalk::grabClientArea(const ClientWindow& window, const QRect& designedPart)
 {
-    const QRect client(QPoint(0, 0), window.clientArea.size());
+    const QRect clientArea = clientAreaNow(window);
+    const QRect client(QPoint(0, 0), clientArea.size());
     const QRect area = designedPart.isNull() ? client : m_scale.covering(designedPart) & client;
-    return x().grab(area.translated(window.clientArea.topLeft()));
+    return x().grab(area.translated(clientArea.topLeft()));
 }
 
 QString OutputFile(const QString& name)

@@ -41,6 +41,7 @@ public:
     // Waits until a new main window has drawn itself.
     bool waitUntilDrawn(const ClientWindow& main);
 
+    // Both take the window's client area where it stands now.
     // A left click at a designed point of the window's client area.
     void clickIn(const ClientWindow& window, QPoint designed);
     // The screen's pixels a designed part of the client area covers inside
@@ -49,6 +50,7 @@ public:
 
 private:
     XDriver& x() { return m_desktop.driver(); }
+    QRect clientAreaNow(const ClientWindow& window);
 
     DesktopSession& m_desktop;
     const ChildProcess& m_program;

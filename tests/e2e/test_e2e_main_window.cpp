@@ -609,7 +609,9 @@ void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide_data()
 }
 
 // The program ends at once: no other window shows, and the window does not
-// slide away first.
+// slide away first: its frame stays where it stood, within the few pixels
+// by which Wine may still settle a frame meanwhile (a slide's step is some
+// forty).
 void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide()
 {
     QFETCH(int, step);
@@ -628,10 +630,13 @@ void TestE2eMainWindow::closingThroughWindowManagerEndsWithoutSlide()
     QVERIFY2(m_program.exitedWithZero(), qPrintable(m_program.howItEnded()));
     QVERIFY(!anotherShown);
     const std::vector<QRect> trail = x().frameTrail(window->id);
-    QVERIFY2(
-        std::all_of(trail.begin(), trail.end(),
-                    [&](const QRect& frame) { return frame.topLeft() == trail.front().topLeft(); }),
-        qPrintable(DescribeTrail(trail)));
+    const int slack = PositionSlack(m_command.underWine);
+    QVERIFY2(std::all_of(trail.begin(), trail.end(),
+                         [&](const QRect& frame) {
+                             const QPoint moved = frame.topLeft() - trail.front().topLeft();
+                             return std::abs(moved.x()) <= slack && std::abs(moved.y()) <= slack;
+                         }),
+             qPrintable(DescribeTrail(trail)));
 }
 
 void TestE2eMainWindow::keyboardWalk_data()
