@@ -138,8 +138,8 @@ QString FatalError(const QString& log)
     if (fatal < 0)
         return log.trimmed();
     QStringList reason;
-    const QStringList lines = log.mid(fatal).split(u'\n');
-    for (const QString& line : lines.mid(1)) {
+    const QStringList lines = log.mid(fatal).split(u'\n').mid(1);
+    for (const QString& line : lines) {
         QString text = line;
         text.remove(QStringLiteral("(EE)"));
         if (text.trimmed().isEmpty())
