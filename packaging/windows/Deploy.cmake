@@ -26,6 +26,7 @@ while(plugins)
 endwhile()
 
 # The compiler's runtime: the C++ library, the unwinder and the threads.
+set(runtime_paths)
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
     OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -39,6 +40,7 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     message(FATAL_ERROR "The MinGW runtime ${runtime} was not found")
   endif()
   install(FILES ${runtime_path} DESTINATION .)
+  list(APPEND runtime_paths ${runtime_path})
 endforeach()
 
 # Licences: the program's own, Qt's (LGPL 3, with where its source comes from).
@@ -67,6 +69,40 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/windows/Qt-SOURCE.txt DESTINATION lice
 install(FILES /usr/share/doc/fonts-sil-lateef/copyright DESTINATION licenses
   RENAME Lateef-OFL.txt)
 
+# The notices of everything built into the program, into Qt's libraries or
+# shipped beside them (packaging/windows/notices.py): one file per component
+# and the index THIRD-PARTY-NOTICES.txt, beside the texts above; and the same
+# list, machine-readable, for the bill of materials. Qt's bundled code is
+# known from the attribution data of the Qt source the toolkit is built from,
+# which scripts/windows-toolkit --attributions keeps in its cache (the
+# scripts pass its folder), limited to what the toolkit's configuration builds in.
+set(QELVARAN_QT_ATTRIBUTIONS "" CACHE PATH
+  "The attribution data of the toolkit's Qt source (scripts/windows-toolkit --attributions)")
+if(NOT EXISTS "${QELVARAN_QT_ATTRIBUTIONS}/.complete")
+  message(FATAL_ERROR "QELVARAN_QT_ATTRIBUTIONS names no attribution data of Qt's source "
+                      "(\"${QELVARAN_QT_ATTRIBUTIONS}\"): set it to the folder that "
+                      "scripts/windows-toolkit --attributions prints")
+endif()
+# Debian's Python, whatever else is first on the path.
+find_program(QELVARAN_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(QELVARAN_QT_INCLUDE ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS})
+set(QELVARAN_WINDOWS_COMPONENTS ${CMAKE_CURRENT_BINARY_DIR}/windows/components.json)
+set(notices ${CMAKE_CURRENT_BINARY_DIR}/windows/notices)
+add_custom_command(OUTPUT ${notices}/THIRD-PARTY-NOTICES.txt ${QELVARAN_WINDOWS_COMPONENTS}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${notices}
+  COMMAND ${QELVARAN_DEBIAN_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/notices.py gather
+          --attributions ${QELVARAN_QT_ATTRIBUTIONS} --qt-include ${QELVARAN_QT_INCLUDE}
+          --qt-version ${Qt6_VERSION} --product ${QELVARAN_PRODUCT_NAME}
+          --face-package fonts-sil-lateef --runtime ${runtime_paths}
+          --output ${notices} --components ${QELVARAN_WINDOWS_COMPONENTS}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/notices.py ${QELVARAN_QT_ATTRIBUTIONS}/.complete
+  COMMENT "Gathering the third-party notices"
+  VERBATIM)
+add_custom_target(qelvaran_windows_notices ALL
+  DEPENDS ${notices}/THIRD-PARTY-NOTICES.txt ${QELVARAN_WINDOWS_COMPONENTS})
+install(DIRECTORY ${notices}/ DESTINATION licenses)
+
 # The installer and the portable zip, from the install tree:
 #   cmake --build <build> --target qelvaran_windows_packages
 set(QELVARAN_WINDOWS_PACKAGE_BASE
@@ -83,7 +119,10 @@ add_custom_target(qelvaran_windows_packages
           -DICON=${QELVARAN_APP_ICON_FILE}
           -DUPGRADE_CODE=${QELVARAN_WINDOWS_UPGRADE_CODE}
           -DSOURCE_DATE_EPOCH=${QELVARAN_SOURCE_DATE_EPOCH}
+          -DCOMPONENTS=${QELVARAN_WINDOWS_COMPONENTS}
+          -DPRODUCT=${QELVARAN_PRODUCT_NAME} -DVERSION=${QELVARAN_VERSION}
+          -DPROGRAM=${QELVARAN_ORIGINAL_FILENAME} -DHOMEPAGE=${QELVARAN_HOMEPAGE}
           -P ${CMAKE_CURRENT_LIST_DIR}/MakePackages.cmake
-  DEPENDS qelvaran
+  DEPENDS qelvaran qelvaran_windows_notices
   COMMENT "Building ${QELVARAN_WINDOWS_PACKAGE_BASE}.msi and .zip"
   VERBATIM)

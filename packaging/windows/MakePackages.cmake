@@ -1,11 +1,13 @@
 # Builds the Windows installer (wixl) and the portable zip from the build's
-# install tree, into OUTPUT_DIR, which holds nothing else: both hold exactly
+# install tree, into OUTPUT_DIR, which holds nothing else (but their bill of
+# materials and SHA256SUMS, the checksums of all three): both hold exactly
 # the same files, and both come out the same bytes from the same build
 # whoever makes them and when: every file carries the build's date
 # (SOURCE_DATE_EPOCH) and the same modes, the zip lists its members by name,
 # and the installer's package code is derived from what it holds.
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DOUTPUT_DIR= -DPACKAGE_BASE= -DWXS= -DICON=
-#         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -P MakePackages.cmake
+#         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -DCOMPONENTS= -DPRODUCT= -DVERSION=
+#         -DPROGRAM= -DHOMEPAGE= -P MakePackages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 find_program(WIXL wixl REQUIRED)
@@ -27,6 +29,23 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Installing into ${stage} failed")
 endif()
+
+# --- Bill of materials (cmake/Bom.cmake) ---------------------------------
+# Written here, after everything that changes a file of the install tree
+# (the program's signature goes in before this point) and before the
+# installer and the zip are made of it: CycloneDX JSON listing every file with
+# its SHA-256, Qt with the code bundled in it, the MinGW runtime and the face
+# with their licences (COMPONENTS, from the notices). The installer and the
+# zip hold the same files, so one bill serves both: it is shipped inside, as
+# <package base>.cdx.json at the top of the program's folder (listing every
+# file but itself), and the same bytes beside the packages.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Bom.cmake)
+set(bom_name ${PACKAGE_BASE}.cdx.json)
+qelvaran_write_bom(OUTPUT ${stage}/${bom_name} ROOT ${stage} EXCLUDE ${bom_name}
+  NAME ${PRODUCT} VERSION ${VERSION} LICENCE MIT DATE ${SOURCE_DATE_EPOCH}
+  DESCRIPTION "${PRODUCT} for Windows (x64): ${PROGRAM} and what it needs beside it"
+  HOMEPAGE ${HOMEPAGE} COMPONENTS ${COMPONENTS})
+# --- end of the bill of materials -----------------------------------------
 
 # The component list: one component per file, from the tree as installed.
 file(GLOB_RECURSE files RELATIVE ${WORK_DIR} ${stage}/*)
@@ -124,7 +143,12 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Writing ${zip} failed")
 endif()
-foreach(package ${msi} ${zip})
-  file(SHA256 ${package} checksum)
-  message(STATUS "${checksum}  ${package}")
+# --- The bill of materials beside the packages, and their checksums -------
+file(COPY_FILE ${stage}/${bom_name} ${OUTPUT_DIR}/${bom_name})
+set(sums "")
+foreach(file ${PACKAGE_BASE}.cdx.json ${PACKAGE_BASE}.msi ${PACKAGE_BASE}.zip)
+  file(SHA256 ${OUTPUT_DIR}/${file} checksum)
+  string(APPEND sums "${checksum}  ${file}\n")
 endforeach()
+file(WRITE ${OUTPUT_DIR}/SHA256SUMS "${sums}")
+message(STATUS "SHA256SUMS:\n${sums}")

@@ -297,6 +297,8 @@ def gather(arguments):
         "from": f"Debian's copyright file of {face} (/usr/share/doc/{face}/copyright)",
     })
     components.sort(key=lambda c: (c["in"] != "", c["name"].lower(), c["id"]))
+    for component in components:
+        component["spdx"] = is_spdx_expression(component["licence"])
 
     os.makedirs(arguments.output, exist_ok=True)
     for component in components:
@@ -305,8 +307,49 @@ def gather(arguments):
     for name, text in sorted(runtime_texts.items()):
         write(os.path.join(arguments.output, name), text)
     write(os.path.join(arguments.output, INDEX), index(components, arguments.product))
-    write(arguments.components, json.dumps(components, indent=2, sort_keys=True,
+    write(arguments.components, json.dumps(cyclonedx(components), indent=2, sort_keys=True,
                                            ensure_ascii=False) + "\n")
+
+
+def cyclonedx(components):
+    """The components as CycloneDX component objects, for the bill of
+    materials to take as they are (cmake/Bom.cmake): Qt with its bundled code
+    inside it, the runtime libraries and the face beside it."""
+    def component(c):
+        licence = ({"expression": c["licence"]} if c["spdx"]
+                   else {"license": {"name": c["licence"] or "unknown"}})
+        made = {"type": "data" if c["id"] == "lateef" else "library",
+                "bom-ref": "component:" + c["id"], "name": c["name"], "licenses": [licence],
+                "properties": [{"name": "qelvaran:notices", "value": "licenses/" + f}
+                               for f in c["file"].split(", ")]
+                + [{"name": "qelvaran:taken-from", "value": c["from"]}]}
+        if c["version"]:
+            made["version"] = c["version"]
+        if c["copyright"]:
+            made["copyright"] = c["copyright"]
+        if c["homepage"].startswith(("http://", "https://")):
+            made["externalReferences"] = [{"type": "website", "url": c["homepage"]}]
+        return made
+    qt = next(c for c in components if c["id"] == "qt")
+    top = [component(c) for c in components if c["in"] != "Qt"]
+    for made in top:
+        if made["bom-ref"] == "component:qt":
+            made["components"] = [component(c) for c in components if c["in"] == "Qt"]
+    assert qt
+    return top
+
+
+def is_spdx_expression(licence):
+    """Whether the licence reads as an SPDX expression (identifiers joined by
+    AND, OR, WITH): "FTL OR GPL-2.0" does, "FTL or GPL-2.0", "ICC License" and
+    "Public Domain" do not, and are named in the bill of materials instead. The
+    validator checks each identifier against SPDX's list."""
+    tokens = re.findall(r"[()]|[^\s()]+", licence)
+    words = [t for t in tokens if t not in "()"]
+    if not words or len(words) % 2 == 0:
+        return False
+    return all((t in ("AND", "OR", "WITH")) == (i % 2 == 1) and re.fullmatch(r"[A-Za-z0-9.+-]+", t)
+               for i, t in enumerate(words))
 
 
 def write(path, text):

@@ -49,6 +49,10 @@ windows_packages=(
   cmake ninja-build dpkg-dev xz-utils
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
   wixl zip fonts-sil-lateef
+  # the notices and the bill of materials, checked: Debian's Python, the schema
+  # validator, msitools' msiextract and unzip to read the packages back, npm
+  # for the published schema (tests/packaging/bom_schema.sh)
+  python3 python3-jsonschema msitools unzip
 )
 
 # Trying the Windows program under Wine on a display of the tests' own.

@@ -185,7 +185,8 @@ reproducible_check_windows() {
   reproducible_checksums "${first[@]}"
   set -- "$toolkit/bin/qt-cmake" qelvaran_windows_packages \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=@SOURCE@/cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF \
+    -DQELVARAN_QT_ATTRIBUTIONS="$(windows_attributions)" "$@"
   if reproducible_cache_relative "$windows_build_dir"; then
     reproducible_first_rebuilt "$windows_build_dir"
     second=$(reproducible_build windows first reproducible_here "$@")

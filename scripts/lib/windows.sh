@@ -21,16 +21,25 @@ windows_toolkit_or_build() {
   echo "$prefix"
 }
 
+# Prints the folder of the attribution data of the toolkit's Qt source (the
+# notices of the code Qt bundles), fetching it once into the cache.
+windows_attributions() {
+  "$toolkit_script" --attributions | tail -n 1
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+
 # Builds the program and its packages into $windows_build_dir, with the
 # packages of windows_packages installed (the callers install them):
 # build_windows_program TOOLKIT [cmake options...]
 build_windows_program() {
-  local toolkit=$1
+  local toolkit=$1 attributions
   shift
+  attributions=$(windows_attributions) || fail "The attribution data of Qt's source could not be had"
   # The toolchain file of this checkout, whichever checkout built the toolkit.
   configure_with "$toolkit/bin/qt-cmake" "$windows_build_dir" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
+    -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF \
+    -DQELVARAN_QT_ATTRIBUTIONS="$attributions" "$@"
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }
