@@ -86,7 +86,8 @@ endif()
 # Debian's Python, whatever else is first on the path.
 find_program(QELVARAN_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH
   NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(QELVARAN_QT_INCLUDE ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS})
+set(QELVARAN_QT_INCLUDE ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS} CACHE INTERNAL
+  "The toolkit's headers, whose configuration says what it builds in")
 set(QELVARAN_WINDOWS_COMPONENTS ${CMAKE_CURRENT_BINARY_DIR}/windows/components.json)
 set(notices ${CMAKE_CURRENT_BINARY_DIR}/windows/notices)
 add_custom_command(OUTPUT ${notices}/THIRD-PARTY-NOTICES.txt ${QELVARAN_WINDOWS_COMPONENTS}

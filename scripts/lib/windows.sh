@@ -5,6 +5,7 @@
 
 windows_build_dir="$repo_root/build-windows"
 toolkit_script="$repo_root/scripts/windows-toolkit"
+source "$repo_root/scripts/lib/bom_schema.sh"
 
 # Prints the toolkit's folder when it is there (restoring it from an archive
 # of its key when there is one); fails, saying why, otherwise.
@@ -39,7 +40,7 @@ build_windows_program() {
   configure_with "$toolkit/bin/qt-cmake" "$windows_build_dir" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF \
-    -DQELVARAN_QT_ATTRIBUTIONS="$attributions" "$@"
+    -DQELVARAN_QT_ATTRIBUTIONS="$attributions" -DQELVARAN_BOM_SCHEMAS="$(bom_schemas)" "$@"
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }
