@@ -181,7 +181,9 @@ reproducible_check_debian() {
 reproducible_check_windows() {
   local toolkit=$1 first second start=$SECONDS
   shift
-  first=("$windows_build_dir"/packages/*.msi "$windows_build_dir"/packages/*.zip)
+  # The packages, their bill of materials and their checksums.
+  windows_outputs() { echo "$1"/packages/*.msi "$1"/packages/*.zip "$1"/packages/*.cdx.json "$1"/packages/SHA256SUMS; }
+  read -r -a first <<<"$(windows_outputs "$windows_build_dir")"
   reproducible_checksums "${first[@]}"
   set -- "$toolkit/bin/qt-cmake" qelvaran_windows_packages \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=@SOURCE@/cmake/mingw-w64-x86_64.cmake \
@@ -190,10 +192,11 @@ reproducible_check_windows() {
   if reproducible_cache_relative "$windows_build_dir"; then
     reproducible_first_rebuilt "$windows_build_dir"
     second=$(reproducible_build windows first reproducible_here "$@")
-    first=("$second"/packages/*.msi "$second"/packages/*.zip)
+    read -r -a first <<<"$(windows_outputs "$second")"
   fi
   second=$(reproducible_build windows second reproducible_elsewhere "$@")
-  reproducible_compare windows "${first[@]}" -- "$second"/packages/*.msi "$second"/packages/*.zip
+  # shellcheck disable=SC2046
+  reproducible_compare windows "${first[@]}" -- $(windows_outputs "$second")
   say "The check took $((SECONDS - start)) s"
 }
 
