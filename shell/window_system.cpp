@@ -72,6 +72,13 @@ void ProcessPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void ProcessEventsFor(std::chrono::milliseconds duration)
+{
+    QEventLoop pause;
+    QTimer::singleShot(duration, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::AllEvents);
+}
+
 void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)
 {
     QEventLoop wait;
