@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts: where things are, installing what is missing from
 # Debian's packages, configuring and building.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
 # Windows and Wine lists; scripts/windows and the toolkit script take theirs
