@@ -134,6 +134,18 @@ checkout_archive() {
     || fail "Cannot make an archive of the checkout"
 }
 
+# Fails, showing reuse's report, when a file of the checkout does not say its
+# copyright and licence, or LICENSES/ does not hold exactly the licences the
+# files name (the REUSE rule: docs/DEVELOPING.md, Copyright and licences).
+check_reuse() {
+  local report
+  command -v reuse >/dev/null 2>&1 || fail "The licence check needs reuse (Debian package reuse)."
+  report=$(reuse --root "$repo_root" lint 2>&1) && return 0
+  printf '%s\n' "$report" >&2
+  say "scripts/reuse-annotate gives new files their lines; files that cannot carry them go into .reuse/dep5."
+  return 1
+}
+
 # Fails, listing the files, when a C++ file of the project is not in the
 # format of .clang-format. The files are the ones git knows; when git cannot
 # list them, that is a failure too, never an empty list that passes.

@@ -18,8 +18,9 @@ run_packages=(
 
 # What the tests need besides.
 test_packages=(
-  # the list of the project's files and the format check (clang-format 14)
-  git clang-format
+  # the list of the project's files, the format check (clang-format 14) and
+  # every file's copyright and licence (reuse lint)
+  git clang-format reuse
   # Qt's own static analyser over the program and the tests (test_clazy), and
   # the OpenMP header of clang's version, which the artwork generator includes
   clazy libomp-dev
