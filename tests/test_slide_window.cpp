@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/event_loop.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/form1.h"

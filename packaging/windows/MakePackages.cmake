@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Windows installer (wixl) and the portable zip from the build's
 # install tree, into OUTPUT_DIR, which holds nothing else: both hold exactly
 # the same files, and both come out the same bytes from the same build

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The exit picture's slide: right to the screen's right edge, then down until
 // the window is one window height out of sight, then unload.
 //
