@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's windows driven in one process, for the figures of README.md.
 //
 //   bench_windows create [count] [--warm]  create, load and unload the main window

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Instruction counts under callgrind: creating, loading and unloading the main
 # window against decoding its pictures alone, and one choice of a prophet with
 # its repaint; then proof that a choice reads and decodes nothing.

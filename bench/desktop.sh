@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up and peak resident memory on a real X server (a private Xvfb display
 # with the openbox window manager), against the floor program.
 #

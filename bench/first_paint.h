@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The end of a timed launch, alike for the floor and the program: once a
 // window has painted for the first time, the launch ends as soon as control is
 // back in the event loop (the paint has then been flushed to the screen), and

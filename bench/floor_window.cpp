@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for the start-up and memory figures: a bare toolkit program with
 // one window of the start window's frame and size (157 x 88 pixels of client
 // area, fixed, with a title bar), one label and one button carrying the same

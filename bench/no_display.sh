@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # How long the program takes to say that there is no display and end: started
 # with no DISPLAY, no Wayland compositor and an empty runtime folder, as from
 # a console or over ssh without forwarding. Each run is timed from the shell

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program itself, started exactly as it starts, driven by clicks through
 // the whole path a user takes: start, introduction, main with every prophet
 // chosen, information, main again, and the exit picture's slide, after which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program itself, started exactly as it starts, ending its event loop
 // once the start window has painted for the first time: the launch as a user
 // sees it, for timing against the floor program (first_paint.h).

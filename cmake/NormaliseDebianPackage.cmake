@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after it has made the Debian package (CPACK_POST_BUILD_SCRIPTS):
 # makes the package again with dpkg-deb from the same files, so that it comes
 # out the same bytes from the same build whoever makes it and when. CPack's

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian package, built from the install rules by CPack:
 #   cpack --config build/CPackConfig.cmake
 # Its dependencies are the libraries the program links (found by

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Who and what the program says it is, in one place. The program's own
 # metadata (product_info.h), the desktop entry, the AppStream metadata, the
 # Debian package and the Windows version resource all take their names and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The same bytes from the same commit: whoever builds a commit, in whatever
 # folder, at whatever time, as whatever user, with whatever umask, time zone
 # and locale, gets the same program and the same packages.

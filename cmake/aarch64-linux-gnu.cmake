@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-building for 64-bit ARM Linux (Raspberry Pi 4 and 5, arm64 laptops)
 # with Debian's cross compilers, against the arm64 libraries that Debian's
 # multiarch installs beside this machine's own (dpkg --add-architecture arm64;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The name of a picture's twin, drawn at twice the resolution for
 // high-density screens and named as the toolkit names such files:
 // "Form1_Image7.gif" has "Form1_Image7@2x.png". A JPEG painting keeps its

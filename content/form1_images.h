@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's image controls by the design's names, in stacking order
 // from the bottom: the tree, the placeholder lid, the four picture buttons and
 // the 25 markers. The window's layout (window_layout.h) gives each its row, and

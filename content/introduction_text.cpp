@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The introduction text. Runs of spaces inside the lines belong to the text;
 // keep this file UTF-8.
 #include "content/introduction_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The introduction window's text: an opening invocation, twelve lines on the
 // one message of all the prophets, and a closing rule.
 #pragma once

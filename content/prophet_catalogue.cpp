@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The 25 rows of the prophet catalogue. Labels keep the exact spacing of the
 // list items; the biographies are one paragraph each. Keep this file UTF-8.
 #include "content/prophet_catalogue.h"

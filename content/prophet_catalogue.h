@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The catalogue of the 25 prophets that drives the main window.
 //
 // Row N is list position N: the main window appends the labels in this order

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A rectangle as the windows are designed: Left, Top, Width and Height in
 // twips, whole numbers at 15 twips per pixel.
 #pragma once

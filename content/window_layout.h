@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The four windows' layout, which the program, the artwork generator and the
 // tests of the picture files share: where each window's client area is
 // designed to stand, where each of its controls stands, which picture it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built-in texts (UTF-16, one code unit per character) and the layout's
 // names (control and picture file names, ASCII) as the toolkit's strings.
 #pragma once

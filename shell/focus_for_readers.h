@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader hears of the focus when the program's accessibility
 // comes up after its first window.
 //

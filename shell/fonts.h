@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's fonts are designed as "MS Sans Serif" with the Arabic
 // character set. Every window shows them in one face, Lateef (SIL, under the
 // Open Font License, which allows building it into the program), on every

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/form.h"
 
 #include "content/window_layout.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The base of Qelvaran's four windows.
 //
 // A Form is one loaded window: the system window and its controls, built in

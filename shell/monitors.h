@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The monitors of the desktop, as the windows' positions and the slide-out
 // see them.
 //

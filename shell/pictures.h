@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's built-in pictures, decoded when a window is built.
 //
 // Every picture has a twin drawn at twice the resolution for high-density

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Qelvaran's application shell: what every window stands on.
 //
 // Start-up (here) looks at the session and fixes the toolkit's platform

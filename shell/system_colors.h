@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The desktop's colour roles by their classic index numbers, read from the
 // toolkit's palette so that they follow the desktop's colour scheme: a widget
 // keeps the roles it was given, and its window reads them from the scheme

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The toolkit is brought into the final state first, then the window manager
 // is told directly where the platform has a call for it.
 //

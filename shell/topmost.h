@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keeping Qelvaran's windows above other applications.
 //
 // Every window is put at the top of the window manager's always-on-top band

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/twips.h"
 
 #include "content/twips_rectangle.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Geometry in twips, the unit every window and control is designed in.
 //
 // A twip is 1/1440 inch; at the usual 96 dots per inch one pixel is 15 twips.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // How Qelvaran's windows come and go.
 //
 // Start-up shows the start window; from then on every action is a handler of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/window_system.h"
 #include "shell/platform/window_system_requests.h"
 
@@ -70,6 +74,13 @@ private:
 void ProcessPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ProcessEventsFor(std::chrono::milliseconds duration)
+{
+    QEventLoop pause;
+    QTimer::singleShot(duration, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::AllEvents);
 }
 
 void MoveAndWaitForWindowSystem(QWidget& window, const std::function<void()>& move)

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small services of the window system that the toolkit does not offer.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -9,6 +14,10 @@ namespace qelvaran {
 
 // Handles every pending event without waiting for new ones.
 void ProcessPendingEvents();
+
+// Handles events as they come for this long, user input included, then
+// returns.
+void ProcessEventsFor(std::chrono::milliseconds duration);
 
 // Makes a move of a top-level window (done by `move`) and returns once the
 // window system has reported where the window now stands, so that the move is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where a click lands: the widget that stands under a point of a window, as
 // the mouse would reach it, rather than a chosen control. The tests deliver
 // the click through the test library (tests/user_input.h); a benchmark, which

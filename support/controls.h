@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A window's controls by their design names ("List1", "Image7"), as a user of
 // the window finds them.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A text box's text as the box lays it out, line by line where the screen
 // shows it: each line's box and the ink of each of its glyphs, in the
 // coordinates of the box's window. The window tests judge the introduction

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Little-endian numbers read from a file's bytes, as the picture, icon and
 // resource formats store them. A read past the end gives -1, which no field
 // of those formats holds, so that a short file fails a comparison rather than

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The content library's UTF-16 texts as QString for comparisons and readable
 // failure messages (the shell's ToQString), and measures of their spacing.
 #pragma once

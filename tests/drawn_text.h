@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a widget really draws as text: a paint device that keeps every piece
 // of text painted on it, with where it went and the clip it was drawn under,
 // instead of pixels. Used to see whether a control shows its text whole (no

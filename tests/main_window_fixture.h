@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reaching the main window's controls by their names, as a user of the
 // window would find them.
 #pragma once

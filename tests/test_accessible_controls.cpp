@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The controls as assistive technology finds them, on the offscreen platform:
 // roles, names and actions, and the press action as the click it stands for.
 #include "content/introduction_text.h"

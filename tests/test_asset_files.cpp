@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The built-in picture files: their formats byte by byte, their pixel sizes,
 // and the layout the windows rely on (rings over flowers, transparent
 // surroundings, button shapes where the tree expects them). Every picture has

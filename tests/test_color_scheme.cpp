@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The windows' colours while the program runs: when the desktop's colour
 // scheme changes (the toolkit's palette with it), every loaded window and each
 // of its controls take their colours from the new scheme, exactly as the same

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "content/prophet_catalogue.h"
 #include "shell/fonts.h"
 #include "shell/twips.h"

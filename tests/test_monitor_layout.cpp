@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The windows on a desktop whose primary monitor is not at its top-left
 // corner: a laptop with a projector left of it and above it, a scaled
 // monitor right of it and another monitor below it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The click of the picture controls, the same rule for the image control and
 // the picture box: a left-button press and its release over the control, the
 // border included. Nothing else is a click. A picture made a button takes the

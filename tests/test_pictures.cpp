@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pictures for the screen's density: the 1x file on an ordinary screen, its
 // twin drawn at twice the resolution above that, always covering the same
 // rectangle. The test runs on three screens side by side, given to the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The toolkit platform chosen for each kind of Linux desktop session: the
 // user's own choice, X11, Wayland with and without XWayland, and no display.
 // The end-to-end session tests start a few of these sessions for real.

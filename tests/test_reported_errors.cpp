@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the shell says when something it cannot mend goes wrong, each fault
 // made to happen: on the logging categories qelvaran.* (standard error unless
 // the logging rules say otherwise), while the program goes on as far as it

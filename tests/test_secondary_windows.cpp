@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "content/introduction_text.h"
 #include "shell/controls/image_control.h"
 #include "shell/controls/picture_box.h"

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/event_loop.h"
 #include "tests/main_window_fixture.h"
 #include "windows/main/form1.h"
 #include "windows/main/slide_window.h"
 #include "windows/window_set.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -52,6 +57,39 @@ public:
 
 private:
     int m_lowestTop;
+};
+
+// Behaves like a window system that answers every move at once but, for a
+// while after the window first passes a height, hands back that older
+// position instead (as Wine does while its window manager's reports lag),
+// then lets the window go on.
+class WindowHeldForAWhile : public QObject {
+public:
+    WindowHeldForAWhile(QWidget* window, int heldY, int holdMilliseconds)
+        : m_heldY(heldY)
+        , m_hold(holdMilliseconds)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Move || window->y() <= m_heldY)
+            return false;
+        if (!m_since.isValid())
+            m_since.start();
+        if (m_since.elapsed() < m_hold) {
+            ++handedBack;
+            window->move(window->x(), m_heldY);
+        }
+        return false;
+    }
+    int handedBack = 0;
+
+private:
+    int m_heldY;
+    int m_hold;
+    QElapsedTimer m_since;
 };
 
 // Behaves like a window system on a busy machine: it moves the window at
@@ -129,6 +167,7 @@ private slots:
     void windowManagerThatKeepsTheWindowOnScreen();
     void movesReportedLate_data();
     void movesReportedLate();
+    void windowHeldForAWhileSlidesOn();
     void exitPictureEndsTheProgram();
 
 private:
@@ -355,10 +394,12 @@ void TestSlideWindow::windowManagerThatKeepsTheWindowOnScreen()
     const int lowestTop = screen.y() + screen.height() - 22;
     ScreenKeeper keeper(window, lowestTop);
     SlideWindow(*window, Step);
-    // The slide ends all the same, after a few steps held at the bottom.
+    // The slide ends all the same, once the window has been held at the
+    // bottom for a while: a second or so of steps at a tenth of a second's
+    // pace, not moves asked as fast as they are refused.
     QVERIFY(!IsLoaded(*window));
     QCOMPARE(window->y(), lowestTop);
-    QVERIFY(keeper.moves > 0 && keeper.moves < 20);
+    QVERIFY(keeper.moves > 0 && keeper.moves < 40);
 }
 
 void TestSlideWindow::movesReportedLate_data()
@@ -388,11 +429,28 @@ void TestSlideWindow::movesReportedLate()
     QVERIFY(late.heldBack > 0);
     if (keptOnScreen) {
         QCOMPARE(window->y(), lowestTop);
-        QVERIFY(keeper->moves > 0 && keeper->moves < 20);
+        QVERIFY(keeper->moves > 0 && keeper->moves < 40);
         return;
     }
     // Far more steps than the stall allows, none of them reported in time.
     QVERIFY(recorder.positions.size() > 20);
+    const float right = window->widthTwips() + window->leftTwips();
+    QVERIFY(right >= ScreenWidth() && right < ScreenWidth() + Step.twips);
+    const float below = window->topTwips() - window->heightTwips();
+    QVERIFY(below >= ScreenHeight() && below < ScreenHeight() + Step.twips);
+}
+
+// Many quick steps handed back to where the window stood are not yet a window
+// held for good: once the window system lets it go, the slide goes on to the
+// limits.
+void TestSlideWindow::windowHeldForAWhileSlidesOn()
+{
+    QPointer<Form> window = MainWindow();
+    WindowHeldForAWhile held(window, window->y() + 100, 400);
+    SlideWindow(*window, Step);
+
+    QVERIFY(!IsLoaded(*window));
+    QVERIFY(held.handedBack > 8);
     const float right = window->widthTwips() + window->leftTwips();
     QVERIFY(right >= ScreenWidth() && right < ScreenWidth() + Step.twips);
     const float below = window->topTwips() - window->heightTwips();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Many round trips from the main window to the information window and back,
 // in one run, through the real windows: every trip comes back to one fresh
 // main window in its load state, the windows left behind are destroyed and

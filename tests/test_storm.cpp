@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Thousands of random user actions, from a fixed seed, thrown at the program
 // started as it starts: clicks anywhere in whichever window is up, right
 // clicks, double clicks and drags, keys in the list and the biography box

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The text box's own mouse selection (by character, word and paragraph, Shift
 // extending), its copy keys, and its text drawn and replaced as the toolkit's
 // own plain text box does it, on the offscreen platform. That selecting

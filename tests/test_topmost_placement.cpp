@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The placement as every platform runs it, with the window manager's own call
 // (SetWindowPos on Windows) replaced by a recorder: what that call is given,
 // and that Qt counts the window as shown on top when it is made.

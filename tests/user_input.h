@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Mouse input as a user's click gives it: delivered through the test library
 // to the widget that stands under the point (support/clicks.h finds it),
 // whichever that is, rather than to a chosen control.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's windows as the tests find them: by kind, all of them at once,
 // and cleared away between tests.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The introduction window: a borderless panel filled with the introduction
 // text, and the Enter picture over it, which opens the main window.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The information window: the credit banner. A click anywhere on it closes
 // the window and brings back a freshly loaded main window.
 #pragma once

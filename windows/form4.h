@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The start window: a line of remembrance and the Enter button, which opens
 // the introduction window and closes this one.
 #pragma once

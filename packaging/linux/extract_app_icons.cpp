@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the application icon's full-colour images as PNG files of the hicolor
 // icon theme, at build time, so that the icon lives in the repository once, as
 // assets/AppIcon.ico.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Windows: what Qelvaran.exe needs beside it, installed into one folder with
 # the program (the folder the installer puts under Program Files and the zip
 # holds): Qt's Core, Gui and Widgets, the Windows platform plugin, the style

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Windows installer (wixl) and the portable zip from the build's
 # install tree, into OUTPUT_DIR, which holds nothing else (but their bill of
 # materials and SHA256SUMS, the checksums of all three): both hold exactly

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # This machine's apt sources as one-line entries, read from its own files
 # (deb822 and one-line alike) and never written: the Debian roots of another
 # release (scripts/lib/debian/images.sh) take their mirrors from them, and the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The arm64 program: cross-built with Debian's aarch64 compilers against the
 # arm64 libraries of Debian's multiarch (cmake/aarch64-linux-gnu.cmake),
 # packaged as qelvaran_<version>_arm64.deb, and tried here under qemu-user: its

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts: where things are, installing what is missing from
 # Debian's packages, configuring and building.
 
@@ -128,6 +132,18 @@ checkout_archive() {
       if [ -e "$file" ]; then printf '%s\0' "$file"; fi
     done | tar --null -T - -cf -) \
     || fail "Cannot make an archive of the checkout"
+}
+
+# Fails, showing reuse's report, when a file of the checkout does not say its
+# copyright and licence, or LICENSES/ does not hold exactly the licences the
+# files name (the REUSE rule: docs/DEVELOPING.md, Copyright and licences).
+check_reuse() {
+  local report
+  command -v reuse >/dev/null 2>&1 || fail "The licence check needs reuse (Debian package reuse)."
+  report=$(reuse --root "$repo_root" lint 2>&1) && return 0
+  printf '%s\n' "$report" >&2
+  say "scripts/reuse-annotate gives new files their lines; files that cannot carry them go into .reuse/dep5."
+  return 1
 }
 
 # Fails, listing the files, when a C++ file of the project is not in the

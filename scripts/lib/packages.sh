@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
 # Windows and Wine lists; scripts/windows and the toolkit script take theirs
@@ -14,8 +18,9 @@ run_packages=(
 
 # What the tests need besides.
 test_packages=(
-  # the list of the project's files and the format check (clang-format 14)
-  git clang-format
+  # the list of the project's files, the format check (clang-format 14) and
+  # every file's copyright and licence (reuse lint)
+  git clang-format reuse
   # Qt's own static analyser over the program and the tests (test_clazy), and
   # the OpenMP header of clang's version, which the artwork generator includes
   clazy libomp-dev

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The same bytes from the same commit. Every script builds with one date,
 # SOURCE_DATE_EPOCH: the environment's when it is set, else the time of the
 # commit checked out (cmake/Reproducible.cmake takes the same). The check

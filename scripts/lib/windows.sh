@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Windows program: cross-built with MinGW against the toolkit that
 # scripts/windows-toolkit keeps in its cache (restored from an
 # archive in QELVARAN_TOOLKIT_ARCHIVES, or built), with its installer and zip.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/controls/accessible_controls.h"
 
 #include "shell/controls/list_box.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // How the controls appear to assistive technology: screen readers reach them
 // through the desktop's accessibility bus on Linux and through UI Automation
 // on Windows, and the toolkit bridges both from the same description, so

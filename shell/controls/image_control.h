@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A picture at a fixed place: drawn unscaled from its top-left corner, clipped
 // by its rectangle and by the window, transparent where the picture is. It
 // takes the mouse on its whole rectangle, so where pictures overlap the one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whether the user works the program with the keyboard: from a key press on,
 // until the next press of a mouse button, in any of its windows, as the
 // desktops decide when to show focus rings. The picture buttons show their

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A list of texts in the order they were added, never sorted, one selectable.
 // chosen() comes on every change of the selection, by mouse or keyboard: the
 // list's click, named apart from the item view's clicked(QModelIndex), which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A box that shows a picture at its inner top-left corner, inside a flat
 // one-pixel border, on its own background colour, and reports left-button
 // clicks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/controls/picture_control.h"
 
 #include "shell/controls/keyboard_use.h"

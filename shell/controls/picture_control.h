@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A picture that may take the mouse: the image control and the picture box
 // are both one of these. The picture is drawn unscaled at the top-left corner
 // of the control's inside (inside the border, where the control has one),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "shell/controls/shaped_text_layout.h"
 
 #include <QTextBlock>

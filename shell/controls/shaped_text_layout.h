@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The text box's document layout: the toolkit's plain text layout, with every
 // paragraph keeping its shaped text.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A multi-line box that shows a text it is given, kept exactly as given (the
 // box displays CR LF as a line break but reads back what it was given). The
 // program's text boxes are for reading: they never take typed text.

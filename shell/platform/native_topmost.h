@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window manager's own always-on-top call, one file per platform, chosen
 // by CMake: Windows is told with SetWindowPos (native_topmost_win32.cpp), which
 // builds against nothing but the Windows headers; elsewhere the toolkit has

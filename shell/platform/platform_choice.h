@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The toolkit platform for a Linux desktop session, chosen from what the
 // session offers (shell/platform/session_type.h says why X11 comes first). A
 // plain table of the session's facts, apart from looking at the session

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader hears of a window's activation, told by the program
 // where the toolkit could not tell it.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Linux: the event the toolkit's AT-SPI bridge sends when the window system
 // activates a window, sent on the bridge's own connection to the
 // accessibility bus, so that it comes from the application the reader knows

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The kind of graphical session the program starts in, and the toolkit
 // platform it runs on there.
 //

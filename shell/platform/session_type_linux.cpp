@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The session on Linux and other X11 or Wayland desktops: which display
 // servers answer, and the toolkit platform chosen from that.
 #include "shell/platform/session_type.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Which font families the system offers, asked before the first window.
 //
 // The toolkit's own font database answers by listing every face installed

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The families fontconfig offers, asked of fontconfig for one family alone:
 // no more than reading its configuration and its caches, which the toolkit
 // does at its first text anyway.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The families of a system whose font service the toolkit's own font
 // database reads (Windows): that database answers.
 #include "shell/platform/system_fonts.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Making the window the user has just opened the active one, as a desktop
 // program's newly opened window is, while the window manager keeps the last
 // word: the request says which action of the user it answers, and a window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // X11: the toolkit asks the window manager for the activation
 // (_NET_ACTIVE_WINDOW) with the time of the last event it handled, which after
 // a click or a key press in the program is the user's action that opened the

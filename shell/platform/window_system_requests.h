@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The one service of the window system that differs between platforms
 // (shell/window_system.h uses it): X11 has a file of its own
 // (window_system_requests_x11.cpp); elsewhere there is nothing to do

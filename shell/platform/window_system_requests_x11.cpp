@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // X11: a request reaches the X server when the connection is flushed, and the
 // server's answer (and the window manager's, which follows it) only after the
 // server has handled it. A round trip does both: it returns once the server

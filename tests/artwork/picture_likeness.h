@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whether two picture files show the same drawing although other libraries
 // wrote them: another release's palette quantiser, JPEG encoder or font
 // rasteriser gives other bytes and slightly other pixels, never another

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The artwork generator draws every committed picture file again: every file
 // it writes must be in assets/, and every picture file there must be one it
 // writes. Where the libraries that decide the bytes are the upstream versions

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tolerance by which the artwork check accepts pictures written by other
 // libraries: what another encoder or quantiser does to a committed picture
 // (another format, another dither, a level off) passes, and small real

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Qt's own static analyser, clazy, over every translation unit that the build
 # compiles from this tree (the program, its tests, and the tools and
 # benchmarks where the build has them), as the build's compile_commands.json

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/e2e/accessibility_service_stand_in.h"
 
 #include <QDBusVariant>

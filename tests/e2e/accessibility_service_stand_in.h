@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The desktop's accessibility service (org.a11y.Bus) on a session bus of the
 // program's own, standing in for at-spi2-core's bus launcher: it says that
 // accessibility is on and gives the address of the test's accessibility bus,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The roles a screen reader finds the program's controls by, each with every
 // name the accessibility bus gives it. AT-SPI renamed some roles between
 // releases: a push button reads "push button" with at-spi2-core 2.46

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // libatspi's headers come first: they use names that Qt's keywords would take.
 #include <atspi/atspi.h>
 

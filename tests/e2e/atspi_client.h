@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A client of the desktop's accessibility bus (AT-SPI), as a screen reader
 // is one: it finds a program's objects by role and name, reads them and runs
 // their actions, through the bus alone. Nothing is cached on this side, so

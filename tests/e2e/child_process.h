@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A process started by an end-to-end test: the program under test, a server,
 // a window manager, a helper. Nothing outlives the test process: every child
 // runs in its own process group, is ended with its whole group, and is killed

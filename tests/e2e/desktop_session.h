@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private desktop for end-to-end tests: an X display on a number the
 // server picks itself among the free ones, with the openbox window manager.
 // The server is Xvfb, or Xorg with its dummy video driver where the test needs

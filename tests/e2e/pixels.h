@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the screen shows against what it should show: the program's picture
 // files from the source tree, and a count of the pixels that differ.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program as the end-to-end tests know it from its design: window
 // titles, designed places and sizes, the places a user clicks, the colour of
 // the ring, the names a screen reader reads and the messages it writes. They

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program driven on a test desktop as its user drives it: its windows
 // found through the window manager, clicked at designed places, grabbed from
 // the screen, at the screen's scale. And the screen kept in a file when a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pictures of the program that the README shows: its four windows as a
 // user meets them on a plain desktop at 100 %, the main window with Adam
 // chosen. They are taken from the real program on a private Xvfb and openbox

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // qelvaran-readme-pictures FOLDER: takes the README's pictures of the program
 // (QELVARAN_PROGRAM) on a desktop of its own and writes them into the folder.
 // scripts/readme-pictures runs it for docs/pictures.

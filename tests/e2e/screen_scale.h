@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // From the program's designed pixels (its look at 100 %) to the screen's:
 // every place and size the tests know is designed, and the program draws
 // them as much larger as the screen's scale (a toolkit's scale factor, a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's way out of the screen as the window manager recorded its
 // frame (XDriver::frameTrail), judged against the monitor it slid on.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The processes the end-to-end tests start: a stop that comes at once, before
 // the child has become the program, ends it like any other stop, with the
 // test framework's crash handler installed in this process as in every test

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The whole way through the program as a blind user takes it: qelvaran runs
 // on a private Xvfb display under openbox with its own accessibility bus.
 // Once the test, like a screen reader, reaches it through that bus alone: no

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program under the display settings its users run, on a
 // 2560x2048 Xvfb display under openbox: the toolkit's scale factor at 2, as a
 // 4K monitor at 200 % is, and a font density of 120 or 144 dots per inch with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program on a real desktop: qelvaran runs on a private Xvfb display
 // under openbox, is driven with XTest input and judged by what the window
 // manager reports and what the screen shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program on a desktop of two monitors, as a laptop with a projector
 // has them: Xorg with its dummy video driver, two outputs arranged with
 // xrandr, openbox. Whichever monitor stands at the desktop's top-left corner,

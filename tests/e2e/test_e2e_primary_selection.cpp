@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The biography box and the desktop's primary selection, on a private Xvfb
 // desktop: another program (xclip) owns the primary selection, the user
 // selects in the biography box with the mouse, and the other program's

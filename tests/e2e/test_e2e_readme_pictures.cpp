@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The README's pictures are what the program draws: taken afresh from the
 // real program on a desktop of its own, each must look as its committed file
 // in docs/pictures, within the tolerance of picture_likeness.h. The pictures

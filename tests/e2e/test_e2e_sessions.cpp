@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program in each kind of Linux session: a Wayland session with
 // XWayland (weston, headless), where it runs on X11; a Wayland session
 // without XWayland (weston shown on a private Xvfb display, so that the test

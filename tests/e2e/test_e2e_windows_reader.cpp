@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Windows program as a Windows screen reader (Narrator, NVDA) gets it
 // through UI Automation: the installed program runs under Wine on a private
 // Xvfb display under openbox and is walked with the keys alone, from launch

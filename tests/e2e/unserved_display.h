@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A display name no X server answers, held so for as long as the object
 // lives: the one a user's DISPLAY keeps after their server has gone, or after
 // the X11 forwarding of an ssh connection has ended.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Waiting for the desktop to reach a state. The program, the window manager
 // and the X server all run on their own, so a test never sleeps a fixed time:
 // it polls for what it expects, within a generous bound that a slow, loaded

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/e2e/weston_session.h"
 
 #include "tests/e2e/wait.h"

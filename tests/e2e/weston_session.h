@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private Wayland desktop for end-to-end tests: weston on its own socket in
 // its own runtime folder, either headless with XWayland (a Wayland session as
 // GNOME or KDE start it, with X11 programs shown through XWayland), or shown

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Windows program under Wine shares its prefix's server with every other
 // program of that prefix, and with the desktop and the system processes the
 // server keeps. The server outlives the program's last process by a few

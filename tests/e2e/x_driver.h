@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drives an X display from outside, as a user and a window manager's pager
 // would: reads the client windows through the window manager's EWMH
 // properties, sends real input through XTest, reads the screen's pixels and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Validates the AppStream metadata strictly, without the network: not a single
 # error, warning or remark. The metadata is in the format of AppStream 1.0
 # (the developer as <developer id=...><name>), which software centres on

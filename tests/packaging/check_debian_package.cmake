@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package with CPack and checks its control fields and its
 # contents: the libraries found by dpkg-shlibdeps and the run-time packages
 # among the dependencies, and the installed files under /usr with the usual

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into an empty folder, as a package would under /usr, and
 # checks what lands there: the program, its desktop entry and AppStream
 # metadata, the theme icons at their sizes, and nothing else.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # What an installation of Qelvaran holds, shared by the install and package
 # checks. Expects APP_ID, EXECUTABLE and ICON_SIZES (comma-separated).
 

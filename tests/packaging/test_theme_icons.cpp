@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The theme icons written at build time are the application icon's 32-bit
 // images, pixel for pixel, not their 256-colour twins of the same size; the
 // larger ones are the generator's drawings of the same tree at their sizes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Holds a file's lock the way apt and dpkg hold theirs (an fcntl write lock
 // over the whole file), as another program installing packages would, until
 // it is ended: hold_lock FILE. Says "held" on its output once it has it.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The scripts' apt-get (apt_get_as_root, scripts/lib/common.sh) while another
 # program holds one of the package manager's locks: it says that it waits and
 # goes on once the lock is free; it gives up after its time limit, saying why.

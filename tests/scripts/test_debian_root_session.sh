@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian stage's sessions (scripts/lib/debian/session) in a tiny root made
 # here from this machine's own shell and tools: whatever becomes of a session,
 # it passes, fails or is killed midway, nothing of it stays mounted under the

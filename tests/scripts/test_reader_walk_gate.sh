@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The gate of the Windows reader's walk (tests/wine/reader_walk.sh), under
 # stand-ins for Wine that say the versions of Debian's Wines: a Wine older
 # than 10 skips the walk (77), saying why, with --check and without; Wine 10

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Windows toolkit's source comes through a private apt configuration:
 # scripts/windows-toolkit --source-uris reads Debian's source package lists of
 # this release into a temporary folder of its own and names the files of Qt's

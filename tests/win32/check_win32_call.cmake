@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Compiles the program's one Win32 call (shell/platform/native_topmost_win32.cpp)
 # for 64-bit Windows against the MinGW Windows headers, warnings as errors, and
 # checks that the object calls SetWindowPos through its import from user32 and

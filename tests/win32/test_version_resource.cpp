@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's Windows resources as a resource compiler builds them: the
 // generated resource script is compiled to a .res file at build time (with the
 // MinGW resource compiler), and this test reads the compiled structures back,

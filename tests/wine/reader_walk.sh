@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Windows reader's walk (test_e2e_windows_reader) under the Wine named by
 # QELVARAN_READER_WINE, where that Wine can serve it. This is the one place
 # that decides which Wine can: Wine's UI Automation serves a program's whole

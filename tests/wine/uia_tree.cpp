@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reads the program's windows as a Windows screen reader does, through UI
 // Automation, from outside: for each visible top-level window of the process
 // whose executable is named on the command line, the tree of its elements,

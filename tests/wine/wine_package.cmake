@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Windows installer under Wine, in a prefix of its own:
 #   MODE=install    a fresh prefix; a silent install (msiexec /i ... /qn); every
 #                   file of the zip in its place under Program Files, unchanged;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The credit banner of the information window: a raised panel with two lines of
 // calligraphy. The window shows all but the banner's rightmost column, so the lettering
 // is centred on the columns that are seen.

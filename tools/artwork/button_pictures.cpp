@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Picture buttons of the main window, the placeholder lid and the Enter picture.
 //
 // The main window's pictures sit on the glass boxes of the tree picture: the enlarge and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // GIF89a files with one transparent colour, as the image controls draw them.
 #pragma once
 

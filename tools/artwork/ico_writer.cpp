@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tools/artwork/ico_writer.h"
 
 #include "tools/artwork/little_endian.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The application icon: a leafy green tree with a brown trunk on a transparent ground.
 //
 // The drawing is laid out on a 48-unit grid and painted at each size directly, not scaled

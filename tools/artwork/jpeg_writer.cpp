@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tools/artwork/jpeg_writer.h"
 
 #include "tools/artwork/output_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Little-endian fields of the hand-written BMP and ICO headers.
 #pragma once
 

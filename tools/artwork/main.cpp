@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // qelvaran-artwork OUTPUT_DIR
 //
 // Draws every picture of the program and writes into OUTPUT_DIR the 35 asset

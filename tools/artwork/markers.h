@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The 25 markers of the main window: each prophet's flower cut from the tree
 // picture and framed by a red ring.
 #pragma once

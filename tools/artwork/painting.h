@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small painting helpers shared by the button, banner and icon drawings.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The drawings behind every asset file of the program.
 //
 // Each function paints one picture at its exact pixel size and returns it as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the main window's pictures stand, in pixels of its client area, which
 // are pixels of the tree picture too: the window's layout (content/
 // window_layout.h) at 15 twips per pixel. Every picture is drawn at the size

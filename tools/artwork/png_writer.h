@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // PNG files for the pictures drawn for high-density screens and for the desktop's icon theme.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reduces a picture to a small palette for the GIF and ICO writers.
 #pragma once
 

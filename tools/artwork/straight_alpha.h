@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pictures with straight (not premultiplied) alpha, for the files that store it.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sky, the tree panel with its pastel backdrop, the emblem's rays, the ground strip and
 // the panel's red outline.
 #include "tools/artwork/tree_common.h"

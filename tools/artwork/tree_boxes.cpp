@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The two glass boxes in perspective: glossy black tops, translucent blue glass faces with a
 // diagonal sheen and grey edge lines. The list and the biography lie over their front faces.
 #include "tools/artwork/places.h"

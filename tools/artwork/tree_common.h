@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tools shared by the layers of the tree picture: a seeded random source, blurring,
 // soft shadows and the calligraphic lettering.
 #pragma once

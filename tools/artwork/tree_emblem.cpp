@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The emblem in the upper right corner: a pale yellow disc bearing the name Muhammad in green
 // and pink calligraphy under a small dark red blessing.
 #include "tools/artwork/tree_common.h"

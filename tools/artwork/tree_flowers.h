@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The flowers of the tree. Each is designed around the origin with radius 1 and placed by a
 // pose: its centre, its size in pixels across each axis and a turn.
 #pragma once

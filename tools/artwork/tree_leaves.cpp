@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The leaves of the tree: the crown's depth, the leaves along the boughs and the leaves
 // lettered with names.
 #include "tools/artwork/tree_common.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The 25 named flowers. Each one lies centred in the rectangle of its prophet's marker, and
 // the flower with its lettering stays inside the ellipse inscribed in that rectangle, clear of
 // the red ring the marker draws there.

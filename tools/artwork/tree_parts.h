@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The layers of the main window's tree picture, painted in this order by DrawTreePicture,
 // and the geometry they share. Coordinates are pixels of the picture; a rectangle's right
 // and bottom are the edges after its last column and row.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's background: a tree whose flowers carry the prophets' names, on a
 // pastel panel between two glass boxes.
 #include "tools/artwork/pictures.h"

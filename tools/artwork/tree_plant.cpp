@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tree: a trunk rising from the ground between the glass boxes, boughs reaching left,
 // up and right to the prophets' flowers, leaves before and behind the wood, leaves lettered
 // with further names, and three small flowers on the bough toward the emblem.

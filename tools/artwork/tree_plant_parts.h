@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pieces the tree is painted from: its wood and its leaves. Each paints onto a layer
 // of the picture's size that the tree later lays over the panel.
 #pragma once

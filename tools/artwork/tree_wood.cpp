@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The wood of the tree: dark brown, a lit side softly shaded toward the light, and bark.
 #include "tools/artwork/tree_common.h"
 #include "tools/artwork/tree_plant_parts.h"

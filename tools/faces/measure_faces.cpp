@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // Measures how the introduction text lies in the introduction window's box
 // with each candidate face: the real window is built, its text box is given
 // the face at the box's 13.5 points, and the laid-out lines are read back.

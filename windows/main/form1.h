@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window: the illustrated tree with the list of the prophets, the
 // biography box and the picture buttons. Choosing a prophet puts his
 // biography in the box and lights his flower on the tree with a red ring.

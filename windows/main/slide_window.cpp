@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The exit picture's slide: right to the screen's right edge, then down until
 // the window is one window height out of sight, then unload.
 //
 // There is no timer: each step handles the pending events and makes one move,
-// so the pace follows the machine and the window manager, and the program's
+// so the pace follows the machine and the window manager (only a window held
+// in place is tried at a pace of the slide's own, below), and the program's
 // handlers stay live throughout (a second click on the exit picture starts a
 // second slide inside the first). Every test and every move reads the
 // geometry and the screen again, so a window moved meanwhile is taken as found.
@@ -24,8 +29,11 @@
 #include "shell/window_lifetime.h"
 #include "shell/window_system.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
+
+#include <chrono>
 
 namespace qelvaran {
 
@@ -34,8 +42,16 @@ namespace {
 // A window manager may keep a window on the screen however far it is asked to
 // move it (openbox keeps a tenth of it in sight), or not answer a move at all;
 // the slide would then never reach its limit. A phase ends when the window has
-// not got any further for this many steps in a row.
+// not got any further for this many steps in a row, and for this long: a
+// window system that answers at once may still hand back an older position
+// for a while (Wine does when its window manager's reports lag on a busy
+// machine), and a few quick steps held are not yet a window held for good.
 constexpr int StepsWithoutProgress = 8;
+constexpr std::chrono::milliseconds HeldLongEnough{1000};
+// Once the steps have run out, the slide tries again at this pace until the
+// time has too, rather than asking the window system for moves it refuses as
+// fast as it answers.
+constexpr std::chrono::milliseconds PauseWhileHeld{100};
 
 // Progress is where the window now stands against the furthest it has stood,
 // whenever the window system reported it: on a busy machine a move is often
@@ -47,23 +63,32 @@ constexpr int StepsWithoutProgress = 8;
 // would look held.
 class ProgressWatch {
 public:
-    // Returns true when the position has not passed its best for too long.
-    bool stalled(int position)
+    // Progressing: step on. Held: no further for the steps, not yet for the
+    // time; pause, then step again. Stalled: the phase is over.
+    enum class Verdict { Progressing, Held, Stalled };
+
+    Verdict judge(int position)
     {
         if (m_steps == 0 || position > m_best) {
             m_best = position;
             m_withoutProgress = 0;
+            m_sinceProgress.start();
         } else {
             ++m_withoutProgress;
         }
         ++m_steps;
-        return m_withoutProgress >= StepsWithoutProgress;
+        if (m_withoutProgress < StepsWithoutProgress)
+            return Verdict::Progressing;
+        return std::chrono::milliseconds(m_sinceProgress.elapsed()) >= HeldLongEnough
+                   ? Verdict::Stalled
+                   : Verdict::Held;
     }
 
 private:
     int m_best = 0;
     int m_steps = 0;
     int m_withoutProgress = 0;
+    QElapsedTimer m_sinceProgress;
 };
 
 // The monitor the slide began on, as it is now; the primary monitor once that
@@ -103,8 +128,14 @@ bool RunPhase(const QPointer<Form>& sliding, const SlideMonitor& monitor, float 
         ProcessPendingEvents();
         if (gone())
             return false;
-        if (progress.stalled(phase.standing(*sliding)))
+        const auto verdict = progress.judge(phase.standing(*sliding));
+        if (verdict == ProgressWatch::Verdict::Stalled)
             return true;
+        if (verdict == ProgressWatch::Verdict::Held) {
+            ProcessEventsFor(PauseWhileHeld);
+            if (gone())
+                return false;
+        }
         // The wait paces the slide to the window system; a move it leaves
         // unanswered is judged by where the window stands at the next step.
         MoveAndWaitForWindowSystem(

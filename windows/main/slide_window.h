@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Qelvaran developers
+//
+// SPDX-License-Identifier: MIT
+
 // The exit picture's slide: the main window leaves the screen to the right,
 // then downwards, and is unloaded.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Names shared by both sides of the Debian stage: the user's side
 # (scripts/lib/debian/stage.sh) and the root side (scripts/lib/debian/session
 # and what it sources). Nothing here acts on the machine or needs root: the

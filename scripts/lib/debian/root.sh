@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs as root, sourced by scripts/lib/debian/session alone: fresh Debian
 # roots of another release, to build and test in. They are made with Debian's
 # mmdebstrap from the mirrors of this machine's own apt sources (the release's

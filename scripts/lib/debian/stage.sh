@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs as the user who runs scripts/test (any user): the Debian stage, the
 # plain test stage on another Debian release in a fresh root of it. The
 # checkout as it stands is copied in and scripts/test --no-sanitize runs there

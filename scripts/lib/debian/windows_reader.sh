@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs as root, in the Debian stage's session (scripts/lib/debian/session):
 # what a Windows screen reader gets of the Windows program, checked through UI
 # Automation under the Wine of the root, where tests/wine/reader_walk.sh finds
