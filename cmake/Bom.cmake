@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The bill of materials of a package: CycloneDX 1.6, JSON. CycloneDX because
 # it models what a package is made of directly (components with versions,
 # licences and copyrights, nested for the code bundled inside Qt, files with
@@ -10,13 +14,14 @@
 # no time but the build's date (SOURCE_DATE_EPOCH), and the serial number a
 # name-based UUID of the rest of the document.
 #
-#   qelvaran_write_bom(OUTPUT FILE ROOT FOLDER EXCLUDE PATH
+#   qelvaran_write_bom(OUTPUT FILE ROOT FOLDER EXCLUDE PATH...
 #                      NAME N VERSION V DESCRIPTION D LICENCE L HOMEPAGE URL
 #                      DATE EPOCH [PURL P] [COMPONENTS FILE] [EXTRA JSON])
 #
 # Every file under ROOT is listed, by its path relative to ROOT, with its
-# SHA-256, except EXCLUDE (the bill of materials itself, when it ships inside:
-# a file cannot hold its own checksum). COMPONENTS is a file holding a JSON
+# SHA-256, except those under EXCLUDE: the bill of materials itself, when it
+# ships inside (a file cannot hold its own checksum), and a folder that is not
+# installed (a Debian package's DEBIAN, its control data). COMPONENTS is a file holding a JSON
 # array of CycloneDX components (the Windows notices' list); EXTRA a JSON
 # array text of more components (the Debian package's dependencies and face).
 # The program depends on every top-level component.
@@ -34,7 +39,7 @@ endfunction()
 
 function(qelvaran_write_bom)
   cmake_parse_arguments(PARSE_ARGV 0 bom ""
-    "OUTPUT;ROOT;EXCLUDE;NAME;VERSION;DESCRIPTION;LICENCE;HOMEPAGE;DATE;PURL;COMPONENTS;EXTRA" "")
+    "OUTPUT;ROOT;NAME;VERSION;DESCRIPTION;LICENCE;HOMEPAGE;DATE;PURL;COMPONENTS;EXTRA" "EXCLUDE")
   foreach(required OUTPUT ROOT NAME VERSION LICENCE DATE)
     if(NOT DEFINED bom_${required} OR bom_${required} STREQUAL "")
       message(FATAL_ERROR "qelvaran_write_bom: no ${required}")
@@ -64,7 +69,14 @@ function(qelvaran_write_bom)
   set(files "")
   set(separator "")
   foreach(path IN LISTS paths)
-    if(path STREQUAL bom_EXCLUDE)
+    set(excluded FALSE)
+    foreach(exclude IN LISTS bom_EXCLUDE)
+      string(FIND "${path}" "${exclude}/" at)
+      if(path STREQUAL exclude OR at EQUAL 0)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(excluded)
       continue()
     endif()
     file(SHA256 ${bom_ROOT}/${path} checksum)

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 """The third-party notices of the Windows program, gathered from the sources
 of what ships and checked against what the toolkit builds in.
 

@@ -10,6 +10,7 @@
 # and by scripts/test's arm64 stage.
 
 arm64_build_dir="$repo_root/build-arm64"
+source "$repo_root/scripts/lib/bom_schema.sh"
 
 # True when dpkg installs arm64 packages here: the machine was set up for the
 # stage once.
@@ -31,12 +32,14 @@ ensure_arm64_packages() {
 }
 
 # Configures and builds the program and its tests for arm64, and its Debian
-# package into $arm64_build_dir/package: build_arm64_program [cmake options...]
+# package into $arm64_build_dir/package, with its bill of materials and
+# SHA256SUMS beside it: build_arm64_program [cmake options...]
 build_arm64_program() {
   configure "$arm64_build_dir" --toolchain "$repo_root/cmake/aarch64-linux-gnu.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$arm64_build_dir" --parallel "$(nproc)"
-  rm -f "$arm64_build_dir"/package/*.deb
+  rm -f "$arm64_build_dir"/package/*.deb "$arm64_build_dir"/package/*.cdx.json \
+    "$arm64_build_dir"/package/SHA256SUMS
   cpack --config "$arm64_build_dir/CPackConfig.cmake" -B "$arm64_build_dir/package" >/dev/null
   ls "$arm64_build_dir"/package/*_arm64.deb >/dev/null || fail "CPack made no arm64 package"
 }
@@ -70,11 +73,13 @@ arm64_stage() {
   shift
   arm64_times=()
   arm64_timed packages ensure_arm64_packages
+  # The schemas for the check of the package's bill of materials (test_debian_bom).
   arm64_timed "build and package" build_arm64_program -DQELVARAN_WARNINGS_AS_ERRORS=ON \
-    -DQELVARAN_HOST_TESTS_DIR="$host_build_dir/tests"
+    -DQELVARAN_HOST_TESTS_DIR="$host_build_dir/tests" -DQELVARAN_BOM_SCHEMAS="$(bom_schemas)"
   arm64_timed tests test_arm64_program "$@"
   arm64_timed walk walk_arm64_program "$@"
   summary=$(printf '%s, ' "${arm64_times[@]}")
   say "arm64 stage: ${summary%, }"
-  ls -l "$arm64_build_dir"/package/*_arm64.deb >&2
+  ls -l "$arm64_build_dir"/package/*_arm64.deb "$arm64_build_dir"/package/*_arm64.cdx.json \
+    "$arm64_build_dir"/package/SHA256SUMS >&2
 }

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The published CycloneDX schemas the bills of materials are validated
 # against: those in CycloneDX's own library package on npm (res/schema/:
 # bom-1.6 with the SPDX and JSF schemas it refers to), fetched with npm from

@@ -41,6 +41,9 @@ test_packages=(
   # the scripts' own tests: sessions in private namespaces (unshare, setpriv,
   # findmnt, mount)
   util-linux mount
+  # the Debian package's bill of materials, checked against its schema with
+  # Debian's Python (test_debian_bom)
+  python3 python3-jsonschema
 )
 
 # Building the Windows toolkit from Debian's Qt source (scripts/windows-toolkit).
@@ -55,8 +58,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
   wixl zip fonts-sil-lateef
   # the notices and the bill of materials, checked: Debian's Python, the schema
-  # validator, msitools' msiextract and unzip to read the packages back, npm
-  # for the published schema (tests/packaging/bom_schema.sh)
+  # validator, msitools' msiextract and unzip to read the packages back (npm,
+  # for the published schema, is installed when the schema is fetched:
+  # scripts/lib/bom_schema.sh)
   python3 python3-jsonschema msitools unzip
 )
 

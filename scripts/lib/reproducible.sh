@@ -100,14 +100,20 @@ reproducible_build() {
   echo "$build"
 }
 
+# The Debian package in FOLDER, its bill of materials and SHA256SUMS, on one
+# line: reproducible_deb_outputs FOLDER
+reproducible_deb_outputs() {
+  echo "$1"/*.deb "$1"/*.cdx.json "$1"/SHA256SUMS
+}
+
 # Makes the Debian package of a build of the check: reproducible_deb RUN BUILD_DIR
-# Prints the package.
+# Prints the package, its bill of materials and SHA256SUMS, on one line.
 reproducible_deb() {
   local run=$1 build=$2
   rm -rf "$build/package"
   "$run" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >/dev/null \
     || fail "CPack made no package in $build"
-  ls "$build"/package/*.deb
+  reproducible_deb_outputs "$build/package"
 }
 
 # Says why the check builds the first set itself: reproducible_first_rebuilt BUILD_DIR
@@ -156,8 +162,9 @@ reproducible_compare() {
     "umask and locale gave the same bytes"
 }
 
-# The plain stage's check: the Debian package of BUILD_DIR (made here) against
-# that of a second build of the program alone with the same options:
+# The plain stage's check: the Debian package of BUILD_DIR (made here), its
+# bill of materials and SHA256SUMS against those of a second build of the
+# program alone with the same options:
 #   reproducible_check_debian BUILD_DIR [cmake options...]
 reproducible_check_debian() {
   local build_dir=$1 first second start=$SECONDS stage=$native_architecture
@@ -165,17 +172,17 @@ reproducible_check_debian() {
   rm -rf "$build_dir/package"
   cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$build_dir/package" >/dev/null \
     || fail "CPack made no package in $build_dir"
-  first=$(ls "$build_dir"/package/*.deb)
-  reproducible_checksums "$first"
+  read -r -a first <<<"$(reproducible_deb_outputs "$build_dir/package")"
+  reproducible_checksums "${first[@]}"
   set -- "$@" -DQELVARAN_BUILD_TESTING=OFF -DQELVARAN_BUILD_ARTWORK=OFF
   if reproducible_cache_relative "$build_dir"; then
     reproducible_first_rebuilt "$build_dir"
     second=$(reproducible_build "$stage" first reproducible_here cmake all "$@")
-    first=$(reproducible_deb reproducible_here "$second")
+    read -r -a first <<<"$(reproducible_deb reproducible_here "$second")"
   fi
   second=$(reproducible_build "$stage" second reproducible_elsewhere cmake all "$@")
-  second=$(reproducible_deb reproducible_elsewhere "$second")
-  reproducible_compare "$stage" "$first" -- "$second"
+  read -r -a second <<<"$(reproducible_deb reproducible_elsewhere "$second")"
+  reproducible_compare "$stage" "${first[@]}" -- "${second[@]}"
   say "The check took $((SECONDS - start)) s"
 }
 
@@ -204,21 +211,21 @@ reproducible_check_windows() {
   say "The check took $((SECONDS - start)) s"
 }
 
-# The arm64 stage's check: the arm64 Debian package against that of a second
-# build: reproducible_check_arm64 [cmake options...]
+# The arm64 stage's check: the arm64 Debian package, its bill of materials and
+# SHA256SUMS against those of a second build: reproducible_check_arm64 [cmake options...]
 reproducible_check_arm64() {
   local first second start=$SECONDS
-  first=$(ls "$arm64_build_dir"/package/*_arm64.deb)
-  reproducible_checksums "$first"
+  read -r -a first <<<"$(reproducible_deb_outputs "$arm64_build_dir/package")"
+  reproducible_checksums "${first[@]}"
   set -- cmake all --toolchain @SOURCE@/cmake/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF "$@"
   if reproducible_cache_relative "$arm64_build_dir"; then
     reproducible_first_rebuilt "$arm64_build_dir"
     second=$(reproducible_build arm64 first reproducible_here "$@")
-    first=$(reproducible_deb reproducible_here "$second")
+    read -r -a first <<<"$(reproducible_deb reproducible_here "$second")"
   fi
   second=$(reproducible_build arm64 second reproducible_elsewhere "$@")
-  second=$(reproducible_deb reproducible_elsewhere "$second")
-  reproducible_compare arm64 "$first" -- "$second"
+  read -r -a second <<<"$(reproducible_deb reproducible_elsewhere "$second")"
+  reproducible_compare arm64 "${first[@]}" -- "${second[@]}"
   say "The check took $((SECONDS - start)) s"
 }

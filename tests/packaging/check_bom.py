@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 """Checks a package's bill of materials: valid against CycloneDX's published
 schema (bom-1.6, with the SPDX and JSF schemas it refers to, read from the
 folder given, never from the network), every SPDX licence identifier known to

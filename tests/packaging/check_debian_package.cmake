@@ -134,6 +134,10 @@ if(NOT members STREQUAL sorted)
 endif()
 list(SORT files)
 qelvaran_installed_files(expected)
+# Besides what the build installs: the package's bill of materials
+# (cmake/NormaliseDebianPackage.cmake), which test_debian_bom checks.
+list(APPEND expected share/doc/${PACKAGE}/${PACKAGE}.cdx.json)
+list(SORT expected)
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "Packaged files:\n  ${files}\nexpected:\n  ${expected}")
 endif()

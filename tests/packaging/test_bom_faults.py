@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 """The checks of the notices and of the bill of materials pass on this
 build's packages and fail on each fault, shown on fixtures made from them: a
 component that the toolkit builds in without its notice, a shipped DLL

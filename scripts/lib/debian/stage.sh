@@ -17,6 +17,7 @@
 # needed, and shares only names with it (scripts/lib/debian/images.sh).
 
 source "$repo_root/scripts/lib/debian/images.sh"
+source "$repo_root/scripts/lib/bom_schema.sh"
 
 # Fails, saying why, where the stage for release N cannot run:
 # debian_stage_possible N
@@ -107,7 +108,7 @@ debian_session_as_root() {
 # in the root; empty when that stage did not run, and the walk is skipped:
 #   debian_stage N HOST_PACKAGE WINDOWS_MSI [ctest options...]
 debian_stage() {
-  local number=$1 host_package=$2 msi=$3 release folder start summary times=() package
+  local number=$1 host_package=$2 msi=$3 release folder start summary times=() package schemas
   shift 3
   debian_stage_possible "$number"
   release=$(debian_release_name "$number")
@@ -118,10 +119,13 @@ debian_stage() {
   rm -rf "${folder:?}/$release" 2>/dev/null || as_root rm -rf "${folder:?}/$release"
   mkdir -p "$folder/$release"
   checkout_archive >"$folder/checkout.tar"
+  # The schemas the bill of materials is checked against, from this user's
+  # cache: the root fetches nothing.
+  schemas=$(bom_schemas)
 
   start=$SECONDS
   debian_session_as_root tests "$release" "$folder/checkout.tar" "$folder/$release" \
-    "$(id -u):$(id -g)" "$msi" "$@"
+    "$(id -u):$(id -g)" "$msi" "$schemas" "$@"
   times+=("build and tests in the root $((SECONDS - start)) s")
   rm -f "$folder/checkout.tar"
   package=$(ls "$folder/$release"/*.deb)
