@@ -137,6 +137,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(summary "${CMAKE_MATCH_2}")
   dependency_components(dependencies "${Depends}" ${Architecture})
   set(inside usr/share/doc/${Package}/${Package}.cdx.json)
+  # The package's purl names its own vendor as the namespace: the package is
+  # ours, not one of Debian's archive (pkg:deb/debian/... is for those).
   string(REPLACE ":" "%3A" purl_version "${Version}")
   string(REPLACE "+" "%2B" purl_version "${purl_version}")
   qelvaran_write_bom(OUTPUT ${tree}/${inside} ROOT ${tree} EXCLUDE DEBIAN ${inside}
