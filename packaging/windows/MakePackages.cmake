@@ -12,7 +12,10 @@
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DOUTPUT_DIR= -DPACKAGE_BASE= -DWXS= -DICON=
 #         -DUPGRADE_CODE= -DSOURCE_DATE_EPOCH= -DCOMPONENTS= -DPRODUCT= -DVERSION=
 #         -DPROGRAM= -DHOMEPAGE= -P MakePackages.cmake
+# The program and the installer are signed when the environment gives a
+# certificate (Authenticode.cmake).
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Authenticode.cmake)
 
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
@@ -33,6 +36,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Installing into ${stage} failed")
 endif()
+
+# Authenticode, the program: put into the form that removing a signature
+# leaves, then signed when a certificate is given, before anything packs it,
+# so that the installer and the zip carry the same program. The unsigned
+# files are kept in ${WORK_DIR}/authenticode/unsigned.
+set(authenticode_dir ${WORK_DIR}/authenticode)
+authenticode_settings()
+authenticode_unsigned_form(${stage}/${PROGRAM} ${authenticode_dir})
+if(authenticode_signing)
+  authenticode_sign(${stage}/${PROGRAM} ${authenticode_dir}/unsigned
+    ${PRODUCT} ${HOMEPAGE} ${SOURCE_DATE_EPOCH})
+endif()
+# (end of Authenticode, the program)
 
 # --- Bill of materials (cmake/Bom.cmake) ---------------------------------
 # Written here, after everything that changes a file of the install tree
@@ -134,6 +150,13 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "The installer's package code and times could not be set")
 endif()
+
+# Authenticode, the installer: as the program above, once it is complete.
+authenticode_unsigned_form(${msi} ${authenticode_dir})
+if(authenticode_signing)
+  authenticode_sign(${msi} ${authenticode_dir}/unsigned ${PRODUCT} ${HOMEPAGE} ${SOURCE_DATE_EPOCH})
+endif()
+# (end of Authenticode, the installer)
 
 # The zip: the files in the order of their names, without the owner's ids
 # and extra times (-X), its times (local times in the format) in UTC.

@@ -4,7 +4,7 @@
 
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
-# Windows and Wine lists; scripts/windows and the toolkit script take theirs
+# Windows, Wine and signing checks' lists; scripts/windows and the toolkit script take theirs
 # from here too, the arm64 stage (scripts/lib/arm64.sh) its own, and the
 # Debian stage (scripts/lib/debian/stage.sh) the last, while the root it makes
 # gets the first two and the Windows reader's (scripts/lib/debian/images.sh).
@@ -52,11 +52,15 @@ toolkit_packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
 )
 
-# Building the Windows program and its installer against the toolkit.
+# Building the Windows program and its installer against the toolkit, and
+# signing them (Authenticode, osslsigncode) when a certificate is given.
 windows_packages=(
   cmake ninja-build dpkg-dev xz-utils
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
   wixl zip fonts-sil-lateef
+  # Authenticode: every build puts the program and the installer into the form
+  # that removing a signature leaves, and signs them when a certificate is given
+  osslsigncode openssl
   # the notices and the bill of materials, checked: Debian's Python, the schema
   # validator, msitools' msiextract and unzip to read the packages back (npm,
   # for the published schema, is installed when the schema is fetched:
@@ -67,6 +71,13 @@ windows_packages=(
 # Trying the Windows program under Wine on a display of the tests' own.
 wine_packages=(
   wine64 binutils-mingw-w64-x86-64 xvfb openbox
+)
+
+# The signing checks of the Windows stage (tests/signing): a throwaway
+# certificate authority and time-stamping authority, and the time-stamping
+# service on this machine.
+signing_check_packages=(
+  openssl osslsigncode python3
 )
 
 # Cross-building for arm64 and running the result under emulation: Debian's
