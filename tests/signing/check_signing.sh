@@ -115,10 +115,14 @@ for unsigned in "$unsigned_program" "$unsigned_msi"; do
   verify "$stamped" -CAfile "$pki/ca.pem" -TSA-CAfile "$pki/tsa-ca.pem" \
     || { cat "$report" >&2; fail "timestamped $(basename "$stamped") does not verify"; }
   grep -E 'Timestamp|Signature verification|Succeeded' "$report"
+  # osslsigncode's status says nothing of the timestamp: a timestamp that
+  # fails verification is set aside and the signature verified without it.
+  # Its verdict on the timestamp is the line read here.
   grep -q '^Timestamp Server Signature verification: ok' "$report" \
     || fail "the timestamp of $(basename "$stamped") was not verified"
-  ! verify "$stamped" -CAfile "$pki/ca.pem" -TSA-CAfile "$pki/ca.pem" \
-    || fail "timestamped $(basename "$stamped") verifies with an authority that did not issue the time stamps"
+  verify "$stamped" -CAfile "$pki/ca.pem" -TSA-CAfile "$pki/ca.pem" || true
+  ! grep -q '^Timestamp Server Signature verification: ok' "$report" \
+    || fail "the timestamp of $(basename "$stamped") verifies with an authority that did not issue it"
 done
 say "Signing checks passed: both signatures hold, tampering and the wrong authority fail," \
   "removing a signature gives back the unsigned bytes, and the timestamp verifies"
