@@ -59,16 +59,15 @@ function(authenticode_settings)
 endfunction()
 
 # Puts FILE into the form osslsigncode leaves when it removes a signature,
-# in place and keeping its mode, with a key made once in WORK_DIR:
+# in place and keeping its mode, with a key made for it in WORK_DIR and
+# removed after:
 #   authenticode_unsigned_form(FILE WORK_DIR)
 function(authenticode_unsigned_form file work_dir)
   set(key ${work_dir}/unsigned-form.key)
   set(certificate ${work_dir}/unsigned-form.pem)
-  if(NOT EXISTS ${certificate})
-    file(MAKE_DIRECTORY ${work_dir})
-    authenticode_run("Making a key for the unsigned form" ${OPENSSL} req -x509 -newkey rsa:2048
-      -nodes -keyout ${key} -out ${certificate} -days 1 -subj "/CN=unsigned form")
-  endif()
+  file(MAKE_DIRECTORY ${work_dir})
+  authenticode_run("Making a key for the unsigned form" ${OPENSSL} req -x509 -newkey rsa:2048
+    -nodes -keyout ${key} -out ${certificate} -days 1 -subj "/CN=unsigned form")
   get_filename_component(name ${file} NAME)
   set(signed ${work_dir}/signed-${name})
   set(unsigned ${work_dir}/${name})
@@ -79,7 +78,7 @@ function(authenticode_unsigned_form file work_dir)
     -in ${signed} -out ${unsigned})
   authenticode_run("Keeping the mode of ${name}" chmod --reference=${file} ${unsigned})
   file(RENAME ${unsigned} ${file})
-  file(REMOVE ${signed})
+  file(REMOVE ${signed} ${key} ${certificate})
 endfunction()
 
 # Signs FILE in place and keeping its mode with the environment's
