@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Authenticode signatures on the Windows program and its installer, made with
 # osslsigncode when a certificate is given in the environment:
 #   QELVARAN_SIGN_PKCS12         the certificate, its chain and its key: a PKCS#12 file

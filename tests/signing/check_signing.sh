@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # The signing checks of a Windows build signed with the throwaway authority
 # of throwaway_pki.sh: the program and the installer verify against that
 # authority (and not against another), the zip carries the signed program, a

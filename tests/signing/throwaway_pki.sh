@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes a throwaway public key infrastructure in FOLDER (emptied first) for
 # the signing checks: a certificate authority and a code-signing certificate
 # it issued (signer.p12, its password in password.txt), and a time-stamping

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Qelvaran developers
+#
+# SPDX-License-Identifier: MIT
+
 """A time-stamping service (RFC 3161) on this machine alone, for the signing
 checks: each request POSTed is answered by `openssl ts -reply` with the
 throwaway authority's configuration. Listens on 127.0.0.1 on a free port,
