@@ -1,7 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The Qelvaran developers
-#
-# SPDX-License-Identifier: MIT
-
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 compilers (the
 # posix-thread variants, which the toolkit's threads need).
 set(CMAKE_SYSTEM_NAME Windows)
