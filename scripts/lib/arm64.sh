@@ -69,13 +69,14 @@ arm64_timed() {
 # end-to-end test of this machine's build in HOST_BUILD_DIR (built already):
 #   arm64_stage HOST_BUILD_DIR [ctest options...]
 arm64_stage() {
-  local host_build_dir=$1 summary
+  local host_build_dir=$1 summary schemas
   shift
   arm64_times=()
   arm64_timed packages ensure_arm64_packages
   # The schemas for the check of the package's bill of materials (test_debian_bom).
+  schemas=$(bom_schemas) || fail "CycloneDX's schemas could not be had (scripts/lib/bom_schema.sh)"
   arm64_timed "build and package" build_arm64_program -DQELVARAN_WARNINGS_AS_ERRORS=ON \
-    -DQELVARAN_HOST_TESTS_DIR="$host_build_dir/tests" -DQELVARAN_BOM_SCHEMAS="$(bom_schemas)"
+    -DQELVARAN_HOST_TESTS_DIR="$host_build_dir/tests" -DQELVARAN_BOM_SCHEMAS="$schemas"
   arm64_timed tests test_arm64_program "$@"
   arm64_timed walk walk_arm64_program "$@"
   summary=$(printf '%s, ' "${arm64_times[@]}")

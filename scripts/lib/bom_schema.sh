@@ -26,7 +26,9 @@ bom_schemas() {
   work=$(mktemp -d "${cache%/*}/schemas.XXXXXX")
   say "Fetching the CycloneDX schemas: $bom_schema_package@$bom_schema_version (npm pack)"
   (cd "$work" && npm pack --silent "$bom_schema_package@$bom_schema_version" >/dev/null) \
-    || { rm -rf "$work"; fail "npm pack $bom_schema_package@$bom_schema_version failed"; }
+    || { rm -rf "$work"; fail "npm pack $bom_schema_package@$bom_schema_version failed: npm could" \
+      "not fetch it from its registry ($(npm config get registry 2>/dev/null)); behind a proxy or" \
+      "a certificate authority of its own, npm needs them in its configuration (npm config)"; }
   tarball=$(ls "$work"/*.tgz)
   integrity="sha512-$(/usr/bin/python3 -c 'import base64, hashlib, sys
 print(base64.b64encode(hashlib.sha512(open(sys.argv[1], "rb").read()).digest()).decode())' "$tarball")"

@@ -37,14 +37,15 @@ windows_attributions() {
 # packages of windows_packages installed (the callers install them):
 # build_windows_program TOOLKIT [cmake options...]
 build_windows_program() {
-  local toolkit=$1 attributions
+  local toolkit=$1 attributions schemas
   shift
   attributions=$(windows_attributions) || fail "The attribution data of Qt's source could not be had"
+  schemas=$(bom_schemas) || fail "CycloneDX's schemas could not be had (scripts/lib/bom_schema.sh)"
   # The toolchain file of this checkout, whichever checkout built the toolkit.
   configure_with "$toolkit/bin/qt-cmake" "$windows_build_dir" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQELVARAN_BUILD_TESTING=OFF \
-    -DQELVARAN_QT_ATTRIBUTIONS="$attributions" -DQELVARAN_BOM_SCHEMAS="$(bom_schemas)" "$@"
+    -DQELVARAN_QT_ATTRIBUTIONS="$attributions" -DQELVARAN_BOM_SCHEMAS="$schemas" "$@"
   cmake --build "$windows_build_dir" --parallel "$(nproc)"
   cmake --build "$windows_build_dir" --target qelvaran_windows_packages
 }

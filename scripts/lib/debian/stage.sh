@@ -121,7 +121,7 @@ debian_stage() {
   checkout_archive >"$folder/checkout.tar"
   # The schemas the bill of materials is checked against, from this user's
   # cache: the root fetches nothing.
-  schemas=$(bom_schemas)
+  schemas=$(bom_schemas) || fail "CycloneDX's schemas could not be had (scripts/lib/bom_schema.sh)"
 
   start=$SECONDS
   debian_session_as_root tests "$release" "$folder/checkout.tar" "$folder/$release" \
