@@ -54,8 +54,7 @@ def validate(bom, schemas):
         import referencing
         import referencing.jsonschema
         registry = referencing.Registry().with_resources(
-            (uri, referencing.Resource.from_contents(
-                document, default_specification=referencing.jsonschema.DRAFT7))
+            (uri, referencing.jsonschema.DRAFT7.create_resource(document))
             for uri, document in documents.items())
         validator = validator_class(schema, registry=registry)
     except ImportError:
