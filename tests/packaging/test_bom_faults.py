@@ -17,6 +17,7 @@ licenses folder of the install tree), QELVARAN_ATTRIBUTIONS and
 QELVARAN_QT_INCLUDE (the toolkit's Qt source attribution data and headers).
 """
 
+import hashlib
 import json
 import os
 import shutil
@@ -99,6 +100,19 @@ class BillOfMaterials(unittest.TestCase):
     def test_shipped_bill_passes(self):
         status, output = check_bom(ENV["QELVARAN_BOM"])
         self.assertEqual(status, 0, output)
+
+    def test_release_checksums(self):
+        """SHA256SUMS beside the packages: the bill's and each package's
+        checksum, in the order of the files' names."""
+        files = sorted([ENV["QELVARAN_BOM"], *ENV["QELVARAN_PACKAGES"].split(",")],
+                       key=os.path.basename)
+        expected = []
+        for path in files:
+            with open(path, "rb") as f:
+                expected.append(f"{hashlib.sha256(f.read()).hexdigest()}  {os.path.basename(path)}")
+        sums = os.path.join(os.path.dirname(ENV["QELVARAN_BOM"]), "SHA256SUMS")
+        with open(sums, encoding="utf-8") as f:
+            self.assertEqual(f.read().splitlines(), expected)
 
     def test_unlisted_dll_fails(self):
         for dll in ("Qt6Gui.dll", "libwinpthread-1.dll", "imageformats/qjpeg.dll"):

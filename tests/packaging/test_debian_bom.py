@@ -90,8 +90,9 @@ class DebianBillOfMaterials(unittest.TestCase):
     def test_release_checksums(self):
         with open(os.path.join(os.path.dirname(self.deb), "SHA256SUMS"), encoding="utf-8") as f:
             lines = f.read().splitlines()
-        self.assertEqual(lines, sorted(f"{sha256(p)}  {os.path.basename(p)}"
-                                       for p in (self.deb, self.bom_path)))
+        # In the order of the files' names, whatever their checksums.
+        files = sorted((self.deb, self.bom_path), key=os.path.basename)
+        self.assertEqual(lines, [f"{sha256(p)}  {os.path.basename(p)}" for p in files])
 
     def test_faults_fail(self):
         package = field(self.deb, "Package")
