@@ -37,6 +37,14 @@ function(qelvaran_json_string out text)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
+# TEXT as a part of a purl (a package's name or version): the characters of
+# Debian's names and versions that a purl escapes, escaped.
+function(qelvaran_purl_part out text)
+  string(REPLACE ":" "%3A" text "${text}")
+  string(REPLACE "+" "%2B" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(qelvaran_write_bom)
   cmake_parse_arguments(PARSE_ARGV 0 bom ""
     "OUTPUT;ROOT;NAME;VERSION;DESCRIPTION;LICENCE;HOMEPAGE;DATE;PURL;COMPONENTS;EXTRA" "EXCLUDE")

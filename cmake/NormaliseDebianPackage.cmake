@@ -89,7 +89,7 @@ function(dependency_components out depends architecture)
     endif()
     set(name ${CMAKE_MATCH_1})
     installed_architecture(installed ${name} ${architecture})
-    string(REPLACE "+" "%2B" purl_name "${name}")
+    qelvaran_purl_part(purl_name "${name}")
     set(purl "pkg:deb/debian/${purl_name}")
     if(installed)
       string(APPEND purl "?arch=${installed}")
@@ -125,7 +125,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE ${tree})
   run(${QELVARAN_DPKG_DEB} --raw-extract ${package} ${tree})
 
-  # --- Bill of materials ---------------------------------------------------
+  # The bill of materials, inside the package and beside it.
   file(READ ${tree}/DEBIAN/control control)
   foreach(field Package Version Architecture Depends)
     control_field(${field} ${field} "${control}")
@@ -139,8 +139,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   set(inside usr/share/doc/${Package}/${Package}.cdx.json)
   # The package's purl names its own vendor as the namespace: the package is
   # ours, not one of Debian's archive (pkg:deb/debian/... is for those).
-  string(REPLACE ":" "%3A" purl_version "${Version}")
-  string(REPLACE "+" "%2B" purl_version "${purl_version}")
+  qelvaran_purl_part(purl_version "${Version}")
   qelvaran_write_bom(OUTPUT ${tree}/${inside} ROOT ${tree} EXCLUDE DEBIAN ${inside}
     NAME ${Package} VERSION ${Version} LICENCE MIT DATE ${date}
     DESCRIPTION "The Debian package of ${CPACK_PACKAGE_NAME} for ${Architecture}: ${summary}"
@@ -150,7 +149,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(APPEND ${tree}/DEBIAN/md5sums "${checksum}  ${inside}\n")
   get_filename_component(base ${package} NAME_WLE)
   file(COPY_FILE ${tree}/${inside} ${output_folder}/${base}.cdx.json)
-  # --- end of the bill of materials ----------------------------------------
 
   # "<md5>  <path>" lines, in CPack's order, sorted whole: by checksum.
   file(STRINGS ${tree}/DEBIAN/md5sums sums)

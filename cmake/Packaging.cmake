@@ -90,8 +90,7 @@ function(qelvaran_face_component output)
   # The face's own version, without Debian's epoch and revision.
   string(REGEX REPLACE "^[0-9]+:" "" upstream "${version}")
   string(REGEX REPLACE "-[^-]+$" "" upstream "${upstream}")
-  string(REPLACE ":" "%3A" purl_version "${version}")
-  string(REPLACE "+" "%2B" purl_version "${purl_version}")
+  qelvaran_purl_part(purl_version "${version}")
 
   qelvaran_json_string(name "${name}")
   qelvaran_json_string(upstream "${upstream}")

@@ -111,6 +111,17 @@ function(authenticode_sign file keep_dir description url date)
   message(STATUS "Signed ${name} (${said})")
 endfunction()
 
+# FILE as it ships: put into the form that removing a signature leaves, then
+# signed when the environment gives a certificate (authenticode_settings,
+# called first), the unsigned file kept in WORK_DIR/unsigned:
+#   authenticode_prepare(FILE WORK_DIR DESCRIPTION URL SOURCE_DATE_EPOCH)
+function(authenticode_prepare file work_dir description url date)
+  authenticode_unsigned_form(${file} ${work_dir})
+  if(authenticode_signing)
+    authenticode_sign(${file} ${work_dir}/unsigned "${description}" "${url}" ${date})
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   authenticode_settings()
   if(NOT authenticode_signing)

@@ -16,6 +16,7 @@
 # certificate (Authenticode.cmake).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Authenticode.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Bom.cmake)
 
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
@@ -43,29 +44,22 @@ endif()
 # files are kept in ${WORK_DIR}/authenticode/unsigned.
 set(authenticode_dir ${WORK_DIR}/authenticode)
 authenticode_settings()
-authenticode_unsigned_form(${stage}/${PROGRAM} ${authenticode_dir})
-if(authenticode_signing)
-  authenticode_sign(${stage}/${PROGRAM} ${authenticode_dir}/unsigned
-    ${PRODUCT} ${HOMEPAGE} ${SOURCE_DATE_EPOCH})
-endif()
-# (end of Authenticode, the program)
+authenticode_prepare(${stage}/${PROGRAM} ${authenticode_dir} ${PRODUCT} ${HOMEPAGE}
+  ${SOURCE_DATE_EPOCH})
 
-# --- Bill of materials (cmake/Bom.cmake) ---------------------------------
-# Written here, after everything that changes a file of the install tree
-# (the program's signature goes in before this point) and before the
-# installer and the zip are made of it: CycloneDX JSON listing every file with
+# The bill of materials (cmake/Bom.cmake), written after everything that
+# changes a file of the install tree (the program's signature above) and
+# before the installer and the zip are made of it: CycloneDX JSON listing every file with
 # its SHA-256, Qt with the code bundled in it, the MinGW runtime and the face
 # with their licences (COMPONENTS, from the notices). The installer and the
 # zip hold the same files, so one bill serves both: it is shipped inside, as
 # <package base>.cdx.json at the top of the program's folder (listing every
 # file but itself), and the same bytes beside the packages.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Bom.cmake)
 set(bom_name ${PACKAGE_BASE}.cdx.json)
 qelvaran_write_bom(OUTPUT ${stage}/${bom_name} ROOT ${stage} EXCLUDE ${bom_name}
   NAME ${PRODUCT} VERSION ${VERSION} LICENCE MIT DATE ${SOURCE_DATE_EPOCH}
   DESCRIPTION "${PRODUCT} for Windows (x64): ${PROGRAM} and what it needs beside it"
   HOMEPAGE ${HOMEPAGE} COMPONENTS ${COMPONENTS})
-# --- end of the bill of materials -----------------------------------------
 
 # The component list: one component per file, from the tree as installed.
 file(GLOB_RECURSE files RELATIVE ${WORK_DIR} ${stage}/*)
@@ -152,11 +146,7 @@ if(NOT result EQUAL 0)
 endif()
 
 # Authenticode, the installer: as the program above, once it is complete.
-authenticode_unsigned_form(${msi} ${authenticode_dir})
-if(authenticode_signing)
-  authenticode_sign(${msi} ${authenticode_dir}/unsigned ${PRODUCT} ${HOMEPAGE} ${SOURCE_DATE_EPOCH})
-endif()
-# (end of Authenticode, the installer)
+authenticode_prepare(${msi} ${authenticode_dir} ${PRODUCT} ${HOMEPAGE} ${SOURCE_DATE_EPOCH})
 
 # The zip: the files in the order of their names, without the owner's ids
 # and extra times (-X), its times (local times in the format) in UTC.
@@ -170,7 +160,7 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Writing ${zip} failed")
 endif()
-# --- The bill of materials beside the packages, and their checksums -------
+# The bill of materials beside the packages, and their checksums.
 file(COPY_FILE ${stage}/${bom_name} ${OUTPUT_DIR}/${bom_name})
 set(sums "")
 foreach(file ${PACKAGE_BASE}.cdx.json ${PACKAGE_BASE}.msi ${PACKAGE_BASE}.zip)

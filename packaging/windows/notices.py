@@ -169,8 +169,7 @@ def built_in(entries, toolkit):
 
 
 def licence_files(entry):
-    named = entry.get("LicenseFiles") or ([entry["LicenseFile"]] if entry.get("LicenseFile") else [])
-    return named
+    return entry.get("LicenseFiles") or ([entry["LicenseFile"]] if entry.get("LicenseFile") else [])
 
 
 def qt_component(entry, root, source):
@@ -335,12 +334,10 @@ def cyclonedx(components):
         if c["homepage"].startswith(("http://", "https://")):
             made["externalReferences"] = [{"type": "website", "url": c["homepage"]}]
         return made
-    qt = next(c for c in components if c["id"] == "qt")
     top = [component(c) for c in components if c["in"] != "Qt"]
     for made in top:
         if made["bom-ref"] == "component:qt":
             made["components"] = [component(c) for c in components if c["in"] == "Qt"]
-    assert qt
     return top
 
 

@@ -38,8 +38,7 @@ build_arm64_program() {
   configure "$arm64_build_dir" --toolchain "$repo_root/cmake/aarch64-linux-gnu.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$arm64_build_dir" --parallel "$(nproc)"
-  rm -f "$arm64_build_dir"/package/*.deb "$arm64_build_dir"/package/*.cdx.json \
-    "$arm64_build_dir"/package/SHA256SUMS
+  rm -rf "$arm64_build_dir/package"
   cpack --config "$arm64_build_dir/CPackConfig.cmake" -B "$arm64_build_dir/package" >/dev/null
   ls "$arm64_build_dir"/package/*_arm64.deb >/dev/null || fail "CPack made no arm64 package"
 }

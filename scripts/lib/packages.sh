@@ -4,7 +4,7 @@
 
 # The Debian packages each stage needs, in one place: scripts/run installs the
 # first list, scripts/test adds the second and, for its Windows stage, the
-# Windows, Wine and signing checks' lists; scripts/windows and the toolkit script take theirs
+# Windows and Wine lists; scripts/windows and the toolkit script take theirs
 # from here too, the arm64 stage (scripts/lib/arm64.sh) its own, and the
 # Debian stage (scripts/lib/debian/stage.sh) the last, while the root it makes
 # gets the first two and the Windows reader's (scripts/lib/debian/images.sh).
@@ -59,7 +59,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
   wixl zip fonts-sil-lateef
   # Authenticode: every build puts the program and the installer into the form
-  # that removing a signature leaves, and signs them when a certificate is given
+  # that removing a signature leaves, and signs them when a certificate is
+  # given; the signing checks (tests/signing) make their throwaway authorities
+  # with openssl and serve time stamps with Python
   osslsigncode openssl
   # the notices and the bill of materials, checked: Debian's Python, the schema
   # validator, msitools' msiextract and unzip to read the packages back (npm,
@@ -71,13 +73,6 @@ windows_packages=(
 # Trying the Windows program under Wine on a display of the tests' own.
 wine_packages=(
   wine64 binutils-mingw-w64-x86-64 xvfb openbox
-)
-
-# The signing checks of the Windows stage (tests/signing): a throwaway
-# certificate authority and time-stamping authority, and the time-stamping
-# service on this machine.
-signing_check_packages=(
-  openssl osslsigncode python3
 )
 
 # Cross-building for arm64 and running the result under emulation: Debian's

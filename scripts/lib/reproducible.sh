@@ -106,6 +106,12 @@ reproducible_deb_outputs() {
   echo "$1"/*.deb "$1"/*.cdx.json "$1"/SHA256SUMS
 }
 
+# The Windows packages of BUILD_DIR, their bill of materials and SHA256SUMS,
+# on one line: reproducible_windows_outputs BUILD_DIR
+reproducible_windows_outputs() {
+  echo "$1"/packages/*.msi "$1"/packages/*.zip "$1"/packages/*.cdx.json "$1"/packages/SHA256SUMS
+}
+
 # Makes the Debian package of a build of the check: reproducible_deb RUN BUILD_DIR
 # Prints the package, its bill of materials and SHA256SUMS, on one line.
 reproducible_deb() {
@@ -192,9 +198,7 @@ reproducible_check_debian() {
 reproducible_check_windows() {
   local toolkit=$1 first second start=$SECONDS
   shift
-  # The packages, their bill of materials and their checksums.
-  windows_outputs() { echo "$1"/packages/*.msi "$1"/packages/*.zip "$1"/packages/*.cdx.json "$1"/packages/SHA256SUMS; }
-  read -r -a first <<<"$(windows_outputs "$windows_build_dir")"
+  read -r -a first <<<"$(reproducible_windows_outputs "$windows_build_dir")"
   reproducible_checksums "${first[@]}"
   set -- "$toolkit/bin/qt-cmake" qelvaran_windows_packages \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=@SOURCE@/cmake/mingw-w64-x86_64.cmake \
@@ -203,11 +207,11 @@ reproducible_check_windows() {
   if reproducible_cache_relative "$windows_build_dir"; then
     reproducible_first_rebuilt "$windows_build_dir"
     second=$(reproducible_build windows first reproducible_here "$@")
-    read -r -a first <<<"$(windows_outputs "$second")"
+    read -r -a first <<<"$(reproducible_windows_outputs "$second")"
   fi
   second=$(reproducible_build windows second reproducible_elsewhere "$@")
-  # shellcheck disable=SC2046
-  reproducible_compare windows "${first[@]}" -- $(windows_outputs "$second")
+  read -r -a second <<<"$(reproducible_windows_outputs "$second")"
+  reproducible_compare windows "${first[@]}" -- "${second[@]}"
   say "The check took $((SECONDS - start)) s"
 }
 

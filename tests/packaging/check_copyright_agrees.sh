@@ -74,7 +74,7 @@ while IFS=: read -r file line rest; do
   if [ -z "$file" ] || [ "$line" -gt 30 ]; then continue; fi
   id=${rest#*SPDX-License-Identifier: }
   id=${id%% *}
-  if [ "${debian_names[$id]:-$id}" = "$whole_licence" ]; then continue; fi
+  if [ "$(debian_name "$id")" = "$whole_licence" ]; then continue; fi
   own=$(awk -F '\t' -v file="$file" '$1 == file { print $2 }' <<<"$debian")
   [ "$own" = "$(debian_name "$id")" ] \
     || problems+=("$file is under $id, and $copyright gives it no paragraph of its own under $(debian_name "$id")")

@@ -58,9 +58,9 @@ verify() {
 # The signatures against the throwaway authority.
 for file in "$program" "$msi"; do
   say "== osslsigncode verify -CAfile ca.pem $(basename "$file")"
-  verify "$file" -CAfile "$pki/ca.pem" \
-    || { cat "$scratch/verify-$(basename "$file").txt" >&2; fail "$file does not verify"; }
-  cat "$scratch/verify-$(basename "$file").txt"
+  report=$scratch/verify-$(basename "$file").txt
+  verify "$file" -CAfile "$pki/ca.pem" || { cat "$report" >&2; fail "$file does not verify"; }
+  cat "$report"
   ! verify "$file" -CAfile "$pki/tsa-ca.pem" \
     || fail "$file verifies against an authority that did not issue its certificate"
 done
