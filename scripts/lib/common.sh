@@ -64,8 +64,11 @@ ensure_packages() {
   require_root "These Debian packages are needed and not installed:
   ${missing[*]}" "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   say "Installing: ${missing[*]}"
-  apt_get_as_root update -qq || fail "apt-get update failed"
-  apt_get_as_root install -y -qq --no-install-recommends "${missing[@]}" \
+  # What apt and dpkg say goes to standard error, with the scripts' own
+  # messages: a caller inside a command substitution ($(bom_schemas), which
+  # installs npm) reads only its own result from standard output.
+  apt_get_as_root update -qq >&2 || fail "apt-get update failed"
+  apt_get_as_root install -y -qq --no-install-recommends "${missing[@]}" >&2 \
     || fail "Installing ${missing[*]} failed"
 }
 

@@ -7,6 +7,8 @@
 # The scripts' apt-get (apt_get_as_root, scripts/lib/common.sh) while another
 # program holds one of the package manager's locks: it says that it waits and
 # goes on once the lock is free; it gives up after its time limit, saying why.
+# And ensure_packages, which installs through it, leaves standard output to
+# its caller: what apt and dpkg say goes to standard error.
 #
 # apt works here on a private copy of this machine's package database, with
 # no package sources and no dpkg to run (a dpkg that only fails), and takes
@@ -112,6 +114,18 @@ for case in "${cases[@]}"; do
   grep -qF "The package manager's lock $lock was still held after 3 s" "$scratch/said" \
     || failed "$name: it did not say why it gave up"
 done
+
+say "-- ensure_packages inside a command substitution"
+# apt stood in for by one that says what dpkg says while it installs.
+printed=$(
+  package_installed() { return 1; }
+  apt_get_as_root() { echo "Selecting previously unselected package (apt-get $*)."; }
+  ensure_packages coreutils 2>"$scratch/said"
+) || failed "ensure_packages failed with apt standing in"
+cat "$scratch/said" >&2
+[ -z "$printed" ] || failed "ensure_packages printed on standard output, into its caller's result: $printed"
+grep -qF "Selecting previously unselected package (apt-get install" "$scratch/said" \
+  || failed "what apt said while installing is not on standard error"
 
 [ "$failures" -eq 0 ] || fail "$failures checks failed"
 say "Every case passed"
